@@ -1,0 +1,125 @@
+#include "CFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+CFileException::Cause CauseOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return CFileException::fileNotFound;
+    case EACCES:
+    case EPERM:
+        return CFileException::accessDenied;
+    default:
+        return CFileException::genericException;
+    }
+}
+
+} // namespace
+
+CFile::~CFile() { Close(); }
+
+std::string CFile::HostPath(const CString& strPath) {
+    std::string path = strPath.str();
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {
+    Close();
+    auto fail = [&](CFileException::Cause cause, int error) {
+        if (pError)
+            *pError = CFileException(cause, strPath, error);
+        return FALSE;
+    };
+    const std::string path = HostPath(strPath);
+    // An embedded NUL would silently open a different, shorter path.
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return fail(CFileException::fileNotFound, ENOENT);
+
+    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fail(CauseOf(errno), errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return fail(CFileException::accessDenied, error);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    m_fd = fd;
+    m_strPath = strPath;
+    m_bBuffered = (nOpenFlags & osNoBuffer) == 0;
+    m_nLength = static_cast<ULONGLONG>(st.st_size);
+    m_nPosition = 0;
+    m_nBufferPos = m_nBufferEnd = 0;
+    if (m_bBuffered)
+        m_buffer.resize(kBufferSize);
+    return TRUE;
+}
+
+UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
+    for (;;) {
+        const ssize_t got = ::read(m_fd, pBuffer, nCount);
+        if (got >= 0)
+            return static_cast<UINT>(got);
+        if (errno != EINTR)
+            throw CFileException(CFileException::hardIO, m_strPath, errno);
+    }
+}
+
+bool CFile::Refill() {
+    m_nBufferPos = 0;
+    m_nBufferEnd = ReadDirect(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+    return m_nBufferEnd > 0;
+}
+
+UINT CFile::Read(void* pBuffer, UINT nCount) {
+    if (m_fd < 0)
+        throw CFileException(CFileException::genericException, m_strPath, EBADF);
+    if (!m_bBuffered) {
+        const UINT got = ReadDirect(pBuffer, nCount);
+        m_nPosition += got;
+        return got;
+    }
+    auto* out = static_cast<char*>(pBuffer);
+    // Readers take one byte at a time; keep that path short.
+    if (nCount == 1 && m_nBufferPos < m_nBufferEnd) {
+        *out = m_buffer[m_nBufferPos++];
+        ++m_nPosition;
+        return 1;
+    }
+    UINT done = 0;
+    while (done < nCount) {
+        if (m_nBufferPos == m_nBufferEnd && !Refill())
+            break;
+        const size_t n = std::min<size_t>(nCount - done, m_nBufferEnd - m_nBufferPos);
+        std::memcpy(out + done, m_buffer.data() + m_nBufferPos, n);
+        m_nBufferPos += n;
+        done += static_cast<UINT>(n);
+    }
+    m_nPosition += done;
+    return done;
+}
+
+void CFile::Close() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+    m_nBufferPos = m_nBufferEnd = 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RuneData.h"
+#include "TempDir.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Builds a database of the program's capacities and loads the given file contents into it.
+// A missing text leaves that file out, so the loader reports it missing.
+using FileText = std::optional<std::string>;
+
+inline std::unique_ptr<CRuneData> LoadData(const FileText& runeNames, const FileText& runewords,
+                                           const FileText& itemTypes) {
+    testing_support::TempDir dir;
+    auto data = std::make_unique<CRuneData>(33, 168, 18);
+    auto load = [&](const FileText& bytes, const char* name, auto loader) {
+        if (bytes)
+            dir.Write(name, *bytes);
+        (data.get()->*loader)((dir.path() / name).string());
+    };
+    load(runeNames, "runenames.txt", &CRuneData::LoadRuneNames);
+    load(runewords, "runewords.txt", &CRuneData::LoadRunewords);
+    load(itemTypes, "itemtypes.txt", &CRuneData::LoadItemTypes);
+    return data;
+}
+
+// A record to copy into, its integers set to values no loader stores.
+inline RunewordInfo PoisonedRuneword() {
+    RunewordInfo info;
+    info.strName = "untouched";
+    for (int& n : info.nRune)
+        n = 99;
+    info.strItems = "untouched";
+    info.strDescription = "untouched";
+    return info;
+}

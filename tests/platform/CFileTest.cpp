@@ -1,0 +1,67 @@
+#include "CFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using testing_support::CurrentDirScope;
+using testing_support::TempDir;
+
+TEST(CFile, OpensOnlyExistingRegularFiles) {
+    TempDir dir;
+    dir.Write("present.txt", "x");
+    std::filesystem::create_directory(dir.path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    const CurrentDirScope cwd(dir.path());
+
+    struct Case {
+        const char* path;
+        BOOL opens;
+    } const cases[] = {
+        {".\\present.txt", TRUE}, {"./present.txt", TRUE}, {"present.txt", TRUE},
+        {".\\missing.txt", FALSE}, {".\\folder", FALSE},   {".\\pipe", FALSE},
+        {"", FALSE},
+    };
+    for (const Case& c : cases) {
+        CFile file;
+        EXPECT_EQ(file.Open(c.path, CFile::modeRead, nullptr), c.opens) << c.path;
+    }
+
+    CFile file;
+    CFileException error(CFileException::none, "");
+    EXPECT_FALSE(file.Open(CString(std::string("present.txt\0x", 13)), CFile::modeRead, &error));
+    EXPECT_FALSE(file.Open(".\\missing.txt", CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+}
+
+TEST(CFile, PositionCountsTheBytesTakenWhateverTheBuffering) {
+    TempDir dir;
+    std::string bytes(200'000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    const auto path = dir.Write("data.bin", bytes);
+
+    for (const UINT flags : {UINT(CFile::modeRead), UINT(CFile::modeRead | CFile::osNoBuffer)}) {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.string(), flags));
+        EXPECT_EQ(file.GetLength(), bytes.size());
+        std::string read;
+        char ch = 0;
+        for (int i = 0; i < 1000; ++i) {
+            ASSERT_EQ(file.Read(&ch, 1), 1u);
+            read += ch;
+        }
+        EXPECT_EQ(file.GetPosition(), 1000u);
+        std::string rest(bytes.size(), '\0');
+        const UINT got = file.Read(rest.data(), static_cast<UINT>(rest.size()));
+        read.append(rest.data(), got);
+        EXPECT_EQ(read, bytes);
+        EXPECT_EQ(file.GetPosition(), file.GetLength());
+        EXPECT_EQ(file.Read(&ch, 1), 0u);
+        file.Close();
+    }
+}
+
+} // namespace
