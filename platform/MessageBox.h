@@ -1,15 +1,12 @@
 #pragma once
 
-#include "Types.h"
+#include "Messages.h"
 
 // Message box styles and the results a box can give.
 inline constexpr UINT MB_OK = 0x00000000;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Shows a modal box and waits for it to be dismissed. With a presenter the box is a real window;
 // headless, it prints "caption: text" on one line to standard error and answers IDOK.

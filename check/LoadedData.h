@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ItemTypesLayout.h"
+#include "RuneData.h"
+#include "RuneNamesLayout.h"
+#include "RunewordsLayout.h"
+#include "SourceText.h"
+
+#include <memory>
+#include <string>
+
+namespace check {
+
+// One data file: its bytes, or why they could not be read.
+struct DataFileSource {
+    std::string path; // as diagnostics name it
+    bool readable = false;
+    std::string failure;
+    SourceText text;
+};
+
+// The three files of a folder, loaded into the program's own database by its own readers, and
+// laid out a second time, by the same rules, to learn where each record lies.
+struct LoadedData {
+    LoadedData();
+
+    CRuneData data;
+    DataFileSource runeNames;
+    DataFileSource runewords;
+    DataFileSource itemTypes;
+    RuneNamesLayout runeNamesLayout;
+    RunewordsLayout runewordsLayout;
+    ItemTypesLayout itemTypesLayout;
+};
+
+// DIR joined with the file's name; the bare name for an empty DIR.
+[[nodiscard]] std::string DataFilePath(const std::string& dir, const char* fileName);
+
+// Loads in the program's order: rune names first, since the runeword reader looks them up.
+[[nodiscard]] std::unique_ptr<LoadedData> LoadDataFiles(const std::string& dir);
+
+} // namespace check

@@ -1,0 +1,73 @@
+#include "Checks.h"
+#include "DataFileNames.h"
+#include "DisplayText.h"
+
+#include <algorithm>
+
+namespace check {
+
+namespace {
+
+std::string RuneTitle(int index) { return "rune " + std::to_string(index + 1); }
+
+void CheckLineCount(const LoadedData& loaded, DiagnosticList& out) {
+    const auto& lines = loaded.runeNamesLayout.lines;
+    const int count = static_cast<int>(lines.size());
+    if (count == 0) {
+        out.Error(1, "the file is empty: all " + std::to_string(kRuneCount) +
+                         " runes have empty names, so no runeword can name any rune");
+    } else if (count < kRuneCount) {
+        out.Error(1, "the program reads " + CountOf(count, "line", "lines") + " of rune names, but " +
+                         std::to_string(kRuneCount) + " are needed: runes " +
+                         std::to_string(count + 1) + " to " + std::to_string(kRuneCount) +
+                         " have empty names and no runeword can name them");
+    }
+    // Blank lines after the last rune change nothing; only names that are dropped matter.
+    const bool dropsText =
+        count > kRuneCount && std::any_of(lines.begin() + kRuneCount, lines.end(),
+                                          [](const ProgramLine& line) { return !line.text.empty(); });
+    if (dropsText) {
+        out.Warning(loaded.runeNames.text.LineAt(lines[kRuneCount].offset),
+                    "the program reads only " + std::to_string(kRuneCount) +
+                        " rune names: this line and the rest of the file (" +
+                        CountOf(count - kRuneCount, "line", "lines") + ") are ignored");
+    }
+}
+
+void CheckName(const LoadedData& loaded, int index, DiagnosticList& out) {
+    const auto& line = loaded.runeNamesLayout.lines[static_cast<size_t>(index)];
+    const int lineNumber = loaded.runeNames.text.LineAt(line.offset);
+    const CString name = loaded.data.GetRuneName(index);
+    if (name.IsEmpty()) {
+        out.Error(lineNumber, RuneTitle(index) +
+                                  " has an empty name: its row shows no text, and no runeword "
+                                  "can name it");
+        return;
+    }
+    const int first = loaded.data.FindRune(name);
+    if (first < index) {
+        out.Error(lineNumber,
+                  RuneTitle(index) + " " + Quote(name.str()) + " repeats the name of " +
+                      RuneTitle(first) + " (" +
+                      LineRef(loaded.runeNames.text.LineAt(
+                          loaded.runeNamesLayout.lines[static_cast<size_t>(first)].offset)) +
+                      "): runewords always mean the first, so no runeword can need this one");
+        return;
+    }
+    if (name.Find(' ') >= 0) {
+        out.Error(lineNumber, RuneTitle(index) + " " + Quote(name.str()) +
+                                  " contains a space: rune lines separate runes at spaces, so "
+                                  "no runeword can name this rune");
+    }
+}
+
+} // namespace
+
+void CheckRuneNames(const LoadedData& loaded, DiagnosticList& out) {
+    CheckLineCount(loaded, out);
+    const int named = std::min(static_cast<int>(loaded.runeNamesLayout.lines.size()), kRuneCount);
+    for (int index = 0; index < named; ++index)
+        CheckName(loaded, index, out);
+}
+
+} // namespace check

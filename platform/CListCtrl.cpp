@@ -1,0 +1,223 @@
+#include "CListCtrl.h"
+
+#include <algorithm>
+
+namespace {
+constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
+constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
+} // namespace
+
+const CListCtrl::Column* CListCtrl::GetColumn(int nCol) const {
+    if (nCol < 0 || nCol >= GetColumnCount())
+        return nullptr;
+    return &m_columns[static_cast<size_t>(nCol)];
+}
+
+int CListCtrl::GetColumnWidth(int nCol) const {
+    const Column* pColumn = GetColumn(nCol);
+    return pColumn ? pColumn->nWidth : 0;
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
+    if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
+        return CString();
+    const Row& row = m_rows[static_cast<size_t>(nItem)];
+    if (static_cast<size_t>(nSubItem) >= row.texts.size())
+        return CString();
+    return row.texts[static_cast<size_t>(nSubItem)];
+}
+
+UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
+    if (nItem < 0 || nItem >= GetItemCount())
+        return 0;
+    return m_rows[static_cast<size_t>(nItem)].nState & nMask;
+}
+
+BOOL CListCtrl::GetCheck(int nItem) const {
+    return static_cast<BOOL>(GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) - 1;
+}
+
+int CListCtrl::GetNextItem(int nItem, int nFlags) const {
+    const UINT flags = static_cast<UINT>(nFlags) & (LVIS_FOCUSED | LVIS_SELECTED);
+    for (int i = std::max(nItem + 1, 0); i < GetItemCount(); ++i) {
+        if ((m_rows[static_cast<size_t>(i)].nState & flags) == flags)
+            return i;
+    }
+    return -1;
+}
+
+bool CListCtrl::SortsBefore(const CString& a, const CString& b) {
+    const int nNoCase = a.CompareNoCase(b);
+    return nNoCase != 0 ? nNoCase < 0 : a.Compare(b) < 0;
+}
+
+int CListCtrl::InsertColumn(int nCol, const CString& strHeading, int nFormat, int nWidth,
+                            int /*nSubItem*/) {
+    if (nCol < 0)
+        return -1;
+    const int nPos = std::min(nCol, GetColumnCount());
+    m_columns.insert(m_columns.begin() + nPos, Column{strHeading, nFormat, std::max(nWidth, 0)});
+    Notify(&CListCtrlObserver::OnColumnsChanged, *this);
+    return nPos;
+}
+
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
+    if (nCol < 0 || nCol >= GetColumnCount())
+        return FALSE;
+    Column& column = m_columns[static_cast<size_t>(nCol)];
+    const int nWidth = std::max(cx, 0);
+    if (column.nWidth != nWidth) {
+        column.nWidth = nWidth;
+        Notify(&CListCtrlObserver::OnColumnsChanged, *this);
+    }
+    return TRUE;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle, DWORD dwMask) {
+    const DWORD dwOld = m_dwExStyleLV;
+    const DWORD dwNew = dwMask ? (dwOld & ~dwMask) | (dwNewStyle & dwMask) : dwNewStyle;
+    if (dwNew == dwOld)
+        return dwOld;
+    m_dwExStyleLV = dwNew;
+    Notify(&CWndObserver::OnWindowStyleChanged, *this);
+    // Check boxes come and go with the style: every row gets or loses its state image.
+    const bool bHadBoxes = (dwOld & LVS_EX_CHECKBOXES) != 0;
+    if (HasCheckBoxes() != bHadBoxes) {
+        for (int i = 0; i < GetItemCount(); ++i) {
+            if (!HasCheckBoxes())
+                ChangeRowState(i, 0, LVIS_STATEIMAGEMASK);
+            else if (GetItemState(i, LVIS_STATEIMAGEMASK) == 0)
+                ChangeRowState(i, kUnchecked, LVIS_STATEIMAGEMASK);
+        }
+    }
+    return dwOld;
+}
+
+int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nState,
+                          UINT nStateMask, int /*nImage*/, LPARAM /*lParam*/) {
+    if (nItem < 0)
+        return -1;
+    Row row;
+    row.texts.push_back((nMask & LVIF_TEXT) ? strItem : CString());
+    if (nMask & LVIF_STATE)
+        row.nState = nState & nStateMask;
+
+    int nPos = std::min(nItem, GetItemCount());
+    if (GetStyle() & LVS_SORTASCENDING) {
+        const auto it = std::upper_bound(
+            m_rows.begin(), m_rows.end(), row.texts[0],
+            [](const CString& text, const Row& other) { return SortsBefore(text, other.texts[0]); });
+        nPos = static_cast<int>(it - m_rows.begin());
+    }
+
+    Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, nPos);
+    m_rows.insert(m_rows.begin() + nPos, std::move(row));
+    Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
+
+    // A check-box list gives each new row the unchecked image, which is a state change.
+    if (HasCheckBoxes() && GetItemState(nPos, LVIS_STATEIMAGEMASK) == 0)
+        ChangeRowState(nPos, kUnchecked, LVIS_STATEIMAGEMASK);
+    return nPos;
+}
+
+int CListCtrl::InsertItem(int nItem, const CString& strItem) {
+    return InsertItem(LVIF_TEXT, nItem, strItem, 0, 0, 0, 0);
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& strText) {
+    if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
+        return FALSE;
+    auto& texts = m_rows[static_cast<size_t>(nItem)].texts;
+    if (static_cast<size_t>(nSubItem) >= texts.size())
+        texts.resize(static_cast<size_t>(nSubItem) + 1);
+    if (texts[static_cast<size_t>(nSubItem)] == strText)
+        return TRUE;
+    texts[static_cast<size_t>(nSubItem)] = strText;
+    Notify(&CListCtrlObserver::OnItemTextChanged, *this, nItem, nSubItem);
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
+    if (nItem == -1) {
+        for (int i = 0; i < GetItemCount(); ++i)
+            ChangeRowState(i, nState, nMask);
+        return TRUE;
+    }
+    if (nItem < 0 || nItem >= GetItemCount())
+        return FALSE;
+
+    // What the other rows must give up first: the selection in a single-selection list, and
+    // the focus, which one row at most has.
+    UINT nOthersLose = 0;
+    if ((nMask & nState & LVIS_SELECTED) && (GetStyle() & LVS_SINGLESEL))
+        nOthersLose |= LVIS_SELECTED;
+    if (nMask & nState & LVIS_FOCUSED)
+        nOthersLose |= LVIS_FOCUSED;
+    if (nOthersLose) {
+        for (int i = 0; i < GetItemCount(); ++i) {
+            if (i != nItem)
+                ChangeRowState(i, 0, nOthersLose);
+        }
+    }
+    ChangeRowState(nItem, nState, nMask);
+    return TRUE;
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
+    return SetItemState(nItem, fCheck ? kChecked : kUnchecked, LVIS_STATEIMAGEMASK);
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    if (m_rows.empty())
+        return TRUE;
+    Notify(&CListCtrlObserver::OnRowsAboutToBeCleared, *this);
+    m_rows.clear();
+    Notify(&CListCtrlObserver::OnRowsCleared, *this);
+    return TRUE;
+}
+
+void CListCtrl::ChangeRowState(int nItem, UINT nState, UINT nMask) {
+    // NOTE: a notification handler may have changed the rows since the caller looked.
+    if (nItem < 0 || nItem >= GetItemCount())
+        return;
+    Row& row = m_rows[static_cast<size_t>(nItem)];
+    const UINT nOld = row.nState;
+    const UINT nNew = (nOld & ~nMask) | (nState & nMask);
+    if (nNew == nOld)
+        return;
+    row.nState = nNew;
+    Notify(&CListCtrlObserver::OnItemStateChanged, *this, nItem, nOld, nNew);
+    NotifyItemChanged(nItem, nOld, nNew);
+}
+
+void CListCtrl::NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState) {
+    CWnd* pParent = GetParent();
+    if (!pParent)
+        return;
+    NMLISTVIEW nm;
+    nm.hdr.hwndFrom = this;
+    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    nm.hdr.code = LVN_ITEMCHANGED;
+    nm.iItem = nItem;
+    nm.uNewState = nNewState;
+    nm.uOldState = nOldState;
+    nm.uChanged = LVIF_STATE;
+    pParent->SendMessage(WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+}
+
+LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case LVM_GETITEMCOUNT:
+        return GetItemCount();
+    case LVM_DELETEALLITEMS:
+        return DeleteAllItems();
+    case LVM_SETCOLUMNWIDTH:
+        return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(lParam));
+    case LVM_SETEXTENDEDLISTVIEWSTYLE:
+        return SetExtendedStyle(static_cast<DWORD>(lParam), static_cast<DWORD>(wParam));
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+        return GetExtendedStyle();
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CWnd.h"
+
+#include <vector>
+
+inline constexpr UINT LVIF_TEXT = 0x0001;
+inline constexpr UINT LVIF_STATE = 0x0008;
+
+inline constexpr UINT LVIS_FOCUSED = 0x0001;
+inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+
+inline constexpr int LVCFMT_LEFT = 0;
+
+inline constexpr int LVNI_ALL = 0x0000;
+inline constexpr int LVNI_FOCUSED = 0x0001;
+inline constexpr int LVNI_SELECTED = 0x0002;
+
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
+
+// The list-view control: columns, rows with a text per column, and per-row state (the check
+// box's state image, selection, focus). It is the one place where check states live.
+//
+// Every real change of a row's state reaches the parent as WM_NOTIFY with LVN_ITEMCHANGED before
+// the call that made it returns, after the control's own state is complete. Texts, inserted rows
+// and cleared lists notify only the observer (the presenter).
+//
+// With LVS_SORTASCENDING, rows are placed by the text of column 0: letters compared without
+// case, then bytes, so that "axe" and "Axe" stand together and empty texts come first.
+class CListCtrl : public CWnd {
+public:
+    struct Column {
+        CString strHeading;
+        int nFormat = LVCFMT_LEFT;
+        int nWidth = 0;
+    };
+
+    [[nodiscard]] int GetItemCount() const { return static_cast<int>(m_rows.size()); }
+    [[nodiscard]] int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+    [[nodiscard]] const Column* GetColumn(int nCol) const;
+    [[nodiscard]] int GetColumnWidth(int nCol) const;
+    [[nodiscard]] DWORD GetExtendedStyle() const { return m_dwExStyleLV; }
+
+    // The whole text of a cell; empty for a cell or row that does not exist.
+    [[nodiscard]] CString GetItemText(int nItem, int nSubItem) const;
+    [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const;
+    // State image minus 1: 1 checked, 0 unchecked, -1 without a check box or without the row.
+    [[nodiscard]] BOOL GetCheck(int nItem) const;
+    // The next row after nItem (-1: from the start) that has every state in nFlags, or -1.
+    [[nodiscard]] int GetNextItem(int nItem, int nFlags) const;
+    // Rows are placed by their text with this order when the list sorts.
+    [[nodiscard]] static bool SortsBefore(const CString& a, const CString& b);
+
+    int InsertColumn(int nCol, const CString& strHeading, int nFormat = LVCFMT_LEFT,
+                     int nWidth = -1, int nSubItem = -1);
+    BOOL SetColumnWidth(int nCol, int cx);
+    DWORD SetExtendedStyle(DWORD dwNewStyle, DWORD dwMask = 0);
+
+    // The index the row got, or -1.
+    int InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nState, UINT nStateMask,
+                   int nImage, LPARAM lParam);
+    int InsertItem(int nItem, const CString& strItem);
+    BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
+    // nItem -1 changes every row. In a single-selection list selecting a row first takes the
+    // selection from the others; one row at most has the focus.
+    BOOL SetItemState(int nItem, UINT nState, UINT nMask);
+    BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
+    BOOL DeleteAllItems();
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Row {
+        std::vector<CString> texts;
+        UINT nState = 0;
+    };
+
+    // Applies one row's change and tells the observer and the parent, in that order.
+    void ChangeRowState(int nItem, UINT nState, UINT nMask);
+    void NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState);
+    [[nodiscard]] bool HasCheckBoxes() const { return (m_dwExStyleLV & LVS_EX_CHECKBOXES) != 0; }
+
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    DWORD m_dwExStyleLV = 0;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CCmdTarget.h"
+#include "CString.h"
+#include "WindowObserver.h"
+#include "WindowStyles.h"
+
+#include <memory>
+#include <vector>
+
+class CDC;
+
+// A window: an id, a text, styles, a rectangle in design pixels relative to its parent's client
+// area, and the child windows it owns. Messages are delivered at once, on the caller's stack.
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+
+    [[nodiscard]] bool IsCreated() const { return m_bCreated; }
+    [[nodiscard]] int GetDlgCtrlID() const { return m_nID; }
+    [[nodiscard]] const CString& GetWindowClass() const { return m_strClass; }
+    [[nodiscard]] CWnd* GetParent() const { return m_pParent; }
+    // The created child with this id, or null.
+    [[nodiscard]] CWnd* GetDlgItem(int nID) const;
+    // Created children in creation order, which is the tab order.
+    [[nodiscard]] std::vector<CWnd*> GetChildren() const;
+
+    void SetWindowText(const CString& strText);
+    void GetWindowText(CString& strText) const { strText = m_strText; }
+    [[nodiscard]] const CString& GetWindowText() const { return m_strText; }
+
+    [[nodiscard]] DWORD GetStyle() const { return m_dwStyle; }
+    [[nodiscard]] DWORD GetExStyle() const { return m_dwExStyle; }
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void GetWindowRect(RECT* pRect) const { *pRect = m_rect; }
+    [[nodiscard]] const CRect& GetWindowRect() const { return m_rect; }
+    void GetClientRect(RECT* pRect) const;
+    // How many times the window was asked to repaint itself.
+    [[nodiscard]] int GetRepaintCount() const { return m_nRepaints; }
+
+    [[nodiscard]] BOOL IsIconic() const { return m_bIconic ? TRUE : FALSE; }
+    // The presenter reports the window's minimised state here.
+    void SetIconic(bool bIconic) { m_bIconic = bIconic; }
+
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    [[nodiscard]] HICON GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Default processing of the message being handled.
+    LRESULT Default();
+
+    BOOL DestroyWindow();
+
+    void SetObserver(CWndObserver* pObserver) { m_pObserver = pObserver; }
+    [[nodiscard]] CWndObserver* GetObserver() const { return m_pObserver; }
+
+    // Painting: the device context of the paint in progress, and what the last paint drew.
+    [[nodiscard]] int GetPaintCount() const { return m_nPaints; }
+    [[nodiscard]] const CDC* GetLastPaint() const { return m_pLastPaint.get(); }
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A command no message map named; true when something else took it.
+    virtual bool OnUnhandledCommand(const CMessage& msg, LRESULT& result);
+
+    // Builds the window in place; used by dialogs for themselves and their controls.
+    void CreateWindowState(const CString& strClass, int nID, const CString& strText,
+                           DWORD dwStyle, DWORD dwExStyle, const CRect& rect, CWnd* pParent);
+    CWnd& AdoptChild(std::unique_ptr<CWnd> pChild);
+    void ReleaseChildren();
+
+    template <typename Observer, typename... Args, typename... Params>
+    void Notify(void (Observer::*fn)(Params...), Args&&... args) {
+        if (auto* observer = dynamic_cast<Observer*>(m_pObserver))
+            (observer->*fn)(std::forward<Args>(args)...);
+    }
+
+private:
+    friend class CPaintDC;
+    friend class CDialog;
+    void ReportException(const CString& strMessage);
+
+    bool m_bCreated = false;
+    int m_nID = 0;
+    CString m_strClass;
+    CString m_strText;
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    CRect m_rect;
+    CWnd* m_pParent = nullptr;
+    std::vector<std::unique_ptr<CWnd>> m_children;
+    bool m_bIconic = false;
+    HICON m_hIconBig = 0;
+    HICON m_hIconSmall = 0;
+    int m_nRepaints = 0;
+    int m_nPaints = 0;
+    std::unique_ptr<CDC> m_pLastPaint;
+    CWndObserver* m_pObserver = nullptr;
+    const CMessage* m_pCurrentMsg = nullptr;
+};

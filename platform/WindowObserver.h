@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Types.h"
+
+class CWnd;
+class CListCtrl;
+class CDialog;
+
+// What a presenter hears about a window. Each call comes after the window's state is complete;
+// nothing is reported that did not really change.
+class CWndObserver {
+public:
+    virtual ~CWndObserver() = default;
+    virtual void OnWindowTextChanged(CWnd&) {}
+    virtual void OnWindowStyleChanged(CWnd&) {}
+    virtual void OnWindowMoved(CWnd&) {}
+    virtual void OnWindowIconChanged(CWnd&) {}
+    // The window is about to go; it must not be touched after this returns.
+    virtual void OnWindowDestroying(CWnd&) {}
+};
+
+// A list-view's model changes, bracketed so that a view can follow row by row.
+class CListCtrlObserver : public CWndObserver {
+public:
+    virtual void OnColumnsChanged(CListCtrl&) {}
+    virtual void OnRowAboutToBeInserted(CListCtrl&, int /*nRow*/) {}
+    virtual void OnRowInserted(CListCtrl&, int /*nRow*/) {}
+    virtual void OnRowsAboutToBeCleared(CListCtrl&) {}
+    virtual void OnRowsCleared(CListCtrl&) {}
+    virtual void OnItemTextChanged(CListCtrl&, int /*nRow*/, int /*nColumn*/) {}
+    virtual void OnItemStateChanged(CListCtrl&, int /*nRow*/, UINT /*nOldState*/,
+                                    UINT /*nNewState*/) {}
+};

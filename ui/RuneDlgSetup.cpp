@@ -1,0 +1,74 @@
+// Opening the dialog, and the description of the runeword in the row that changed.
+
+#include "RuneDlg.h"
+
+namespace {
+
+// The rune list is shaped in pixels, whatever the dialog's font.
+constexpr int kRuneListX = 8;
+constexpr int kRuneListY = 8;
+constexpr int kRuneListWidth = 152;
+constexpr int kRuneListFirstHeight = 176;
+constexpr int kRuneListHeight = 192;
+constexpr int kRuneColumnWidth = 50;
+
+} // namespace
+
+BOOL CRuneDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    // One picture serves as both the large and the small icon.
+    SendMessage(WM_SETICON, ICON_BIG, static_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, static_cast<LPARAM>(m_hIcon));
+
+    m_pData = std::make_unique<CRuneData>(kRuneCount, kRunewordCount, kItemTypeCount);
+    // A file that cannot be opened has been reported by its loader; set-up goes on regardless.
+    m_pData->LoadRuneNames(".\\runenames.txt");
+    m_pData->LoadRunewords(".\\runewords.txt");
+    m_pData->LoadItemTypes(".\\itemtypes.txt");
+
+    CListCtrl& runeList = GetList(IDC_RUNE_LIST);
+    runeList.MoveWindow(kRuneListX, kRuneListY, kRuneListWidth, kRuneListFirstHeight, TRUE);
+    runeList.ModifyStyle(0, LVS_NOSCROLL);
+    runeList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
+    runeList.InsertColumn(0, "Runes", LVCFMT_LEFT);
+    runeList.SendMessage(LVM_SETCOLUMNWIDTH, 0, kRuneColumnWidth);
+    runeList.MoveWindow(kRuneListX, kRuneListY, kRuneListWidth, kRuneListHeight, TRUE);
+    for (int i = 0; i < kRuneCount; ++i)
+        runeList.InsertItem(LVIF_TEXT, i, m_pData->GetRuneName(i), 0, 0, 0, 0);
+
+    CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
+    runewordList.InsertColumn(0, "Runeword", LVCFMT_LEFT);
+    runewordList.InsertColumn(1, "Rune Order", LVCFMT_LEFT);
+    runewordList.InsertColumn(2, "Allowed Items", LVCFMT_LEFT);
+    runewordList.SendMessage(LVM_SETCOLUMNWIDTH, 0, 110);
+    runewordList.SendMessage(LVM_SETCOLUMNWIDTH, 1, 120);
+    runewordList.SendMessage(LVM_SETCOLUMNWIDTH, 2, 130);
+    runewordList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+
+    CListCtrl& itemList = GetList(IDC_ITEM_LIST);
+    itemList.InsertColumn(0, "", LVCFMT_LEFT);
+    itemList.SendMessage(LVM_SETCOLUMNWIDTH, 0, 120);
+    itemList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
+    // The list sorts itself, so a row's position says nothing about its item-type index.
+    for (int i = 0; i < kItemTypeCount; ++i)
+        itemList.InsertItem(LVIF_TEXT, i, m_pData->GetItemTypeName(i), 0, 0, 0, 0);
+
+    m_bRefreshEnabled = 1;
+    return TRUE;
+}
+
+void CRuneDlg::OnRunewordListChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+    const auto* pNMLV = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    CWnd* pDescription = GetDlgItem(IDC_DESCRIPTION);
+    const CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
+
+    // The row names its runeword; a name that leads to no valid record shows nothing.
+    RunewordInfo info;
+    if (m_pData) {
+        const CString strName = runewordList.GetItemText(pNMLV->iItem, 0);
+        m_pData->GetRuneword(m_pData->FindRuneword(strName), &info);
+    }
+    pDescription->SetWindowText(info.strDescription);
+    *pResult = 0;
+}
