@@ -54,10 +54,7 @@ std::vector<CWnd*> CWnd::GetChildren() const {
 }
 
 void CWnd::SetWindowText(const CString& strText) {
-    if (m_strText == strText)
-        return;
-    m_strText = strText;
-    Notify(&CWndObserver::OnWindowTextChanged, *this);
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(&strText));
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT /*nFlags*/) {
@@ -90,6 +87,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_bCreated)
         return 0;
     const CMessage msg{message, wParam, lParam};
+    if (m_spy)
+        m_spy(msg);
     const CMessage* pPrevious = m_pCurrentMsg;
     m_pCurrentMsg = &msg;
     LRESULT result = 0;
@@ -135,6 +134,16 @@ LRESULT CWnd::Default() {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_SETTEXT: {
+        // The text travels as a CString, so that every byte of it arrives.
+        const auto* pText = reinterpret_cast<const CString*>(lParam);
+        const CString strText = pText ? *pText : CString();
+        if (!(m_strText == strText)) {
+            m_strText = strText;
+            Notify(&CWndObserver::OnWindowTextChanged, *this);
+        }
+        return TRUE;
+    }
     case WM_SETICON: {
         HICON& slot = wParam == ICON_BIG ? m_hIconBig : m_hIconSmall;
         const HICON previous = slot;

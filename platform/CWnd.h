@@ -5,6 +5,7 @@
 #include "WindowObserver.h"
 #include "WindowStyles.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     BOOL DestroyWindow();
 
     void SetObserver(CWndObserver* pObserver) { m_pObserver = pObserver; }
+
+    // Sees every message sent to the window before it is handled, as a message spy would.
+    using MessageSpy = std::function<void(const CMessage&)>;
+    void SetMessageSpy(MessageSpy spy) { m_spy = std::move(spy); }
     [[nodiscard]] CWndObserver* GetObserver() const { return m_pObserver; }
 
     // Painting: the device context of the paint in progress, and what the last paint drew.
@@ -100,5 +105,6 @@ private:
     int m_nPaints = 0;
     std::unique_ptr<CDC> m_pLastPaint;
     CWndObserver* m_pObserver = nullptr;
+    MessageSpy m_spy;
     const CMessage* m_pCurrentMsg = nullptr;
 };

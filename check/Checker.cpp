@@ -1,0 +1,37 @@
+#include "Checker.h"
+
+#include "Checks.h"
+#include "LoadedData.h"
+
+namespace check {
+
+namespace {
+
+using FileCheck = void (*)(const LoadedData&, DiagnosticList&);
+
+void CheckFile(const LoadedData& loaded, const DataFileSource& source, FileCheck checkContents,
+               Report& report) {
+    DiagnosticList list(source.path);
+    if (!source.readable) {
+        list.Error(0, source.failure);
+        report.unreadable = true;
+    } else {
+        CheckLineEnds(source.text, list);
+        checkContents(loaded, list);
+    }
+    for (Diagnostic& diagnostic : list.SortedByLine())
+        report.diagnostics.push_back(std::move(diagnostic));
+}
+
+} // namespace
+
+Report CheckDataFiles(const std::string& dir) {
+    const auto loaded = LoadDataFiles(dir);
+    Report report;
+    CheckFile(*loaded, loaded->runeNames, CheckRuneNames, report);
+    CheckFile(*loaded, loaded->runewords, CheckRunewords, report);
+    CheckFile(*loaded, loaded->itemTypes, CheckItemTypes, report);
+    return report;
+}
+
+} // namespace check

@@ -1,0 +1,85 @@
+#include "DisplayText.h"
+#include "NearMiss.h"
+#include "RunewordRecord.h"
+
+namespace check {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& tokens, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += (i > 0 ? " " : "") + tokens[i];
+    return text;
+}
+
+std::vector<std::string> RuneNames(const LoadedData& loaded) {
+    std::vector<std::string> names;
+    for (int i = 0; i < loaded.data.GetRuneCount(); ++i)
+        names.push_back(loaded.data.GetRuneName(i).str());
+    return names;
+}
+
+} // namespace
+
+std::string RunewordRecord::Title() const {
+    if (!layout.name.text.empty())
+        return "runeword " + Quote(layout.name.text);
+    return "the runeword record at " + LineRef(LineOf(layout.name));
+}
+
+std::string WhyNoRune(const LoadedData& loaded, const std::string& token) {
+    if (token.find('\t') != std::string::npos)
+        return "names no rune (it holds a tab, but only single spaces separate runes)";
+    if (const auto miss = FindNearMiss(token, RuneNames(loaded)))
+        return "names no rune (it " + DescribeNearMiss(*miss) + ", and names compare exactly)";
+    const auto& lines = loaded.runeNamesLayout.lines;
+    for (size_t i = static_cast<size_t>(loaded.data.GetRuneCount()); i < lines.size(); ++i) {
+        if (lines[i].text == token)
+            return "names no rune (" + loaded.runeNames.path + " holds it on " +
+                   LineRef(loaded.runeNames.text.LineAt(lines[i].offset)) + ", past the " +
+                   std::to_string(loaded.data.GetRuneCount()) + " names the program reads)";
+    }
+    return "names no rune";
+}
+
+void CheckRuneLine(const RunewordRecord& record, DiagnosticList& out) {
+    const RuneLineSplit split = SplitRuneLine(record.layout.runes.text);
+    const int line = record.LineOf(record.layout.runes);
+    const auto& tokens = split.tokens;
+    if (record.loaded.data.FindRune(CString(tokens[0])) < 0)
+        return; // the validity test's business
+    for (size_t slot = 1; slot < tokens.size(); ++slot) {
+        const std::string& token = tokens[slot];
+        if (record.loaded.data.FindRune(CString(token)) >= 0)
+            continue;
+        const std::string endsHere = ": the program ends the rune list there, so " +
+                                     record.Title() + " needs only " +
+                                     Quote(Joined(tokens, slot));
+        if (!token.empty()) {
+            out.Error(line, Quote(token) + " in the rune line of " + record.Title() + " " +
+                                WhyNoRune(record.loaded, token) + endsHere);
+        } else if (slot + 1 == tokens.size() && !split.ignored) {
+            out.Warning(line, "the rune line of " + record.Title() +
+                                  " ends with a space: the program reads an empty rune name "
+                                  "there, which ends the rune list; here that does no harm");
+        } else {
+            out.Error(line, "the rune line of " + record.Title() +
+                                " has two spaces in a row after " + Quote(tokens[slot - 1]) +
+                                ", and the empty name between them names no rune" + endsHere);
+        }
+        return;
+    }
+    if (!split.ignored)
+        return;
+    if (split.ignored->empty()) {
+        out.Warning(line, "the rune line of " + record.Title() +
+                              " ends with a space after its sixth rune; the program ignores it");
+    } else {
+        out.Error(line, record.Title() + " names more than six runes: the program reads the first "
+                                         "six and ignores " +
+                            Quote(*split.ignored));
+    }
+}
+
+} // namespace check
