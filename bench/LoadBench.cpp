@@ -1,14 +1,11 @@
 // Loading the three data files: the loaders as shipped against one system call per byte.
 
+#include "CapacityData.h"
 #include "RuneData.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,38 +18,11 @@ DataSet SampleSet() {
     return {dir + "/runenames.txt", dir + "/runewords.txt", dir + "/itemtypes.txt"};
 }
 
-// 168 records with long descriptions, written once to the temporary folder.
+// 168 records with long descriptions.
 DataSet CapacitySet() {
-    static const DataSet set = [] {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("tavorin-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::ofstream names(dir / "runenames.txt", std::ios::binary);
-        for (int i = 0; i < 33; ++i)
-            names << "R" << i << "\r\n";
-        std::ofstream words(dir / "runewords.txt", std::ios::binary);
-        for (int k = 0; k < 168; ++k) {
-            words << "Word " << k << "\r\nHelm/Weapons/Melee Weapons\r\n";
-            for (int r = 0; r < 6; ++r)
-                words << (r ? " " : "") << "R" << (k + r * 5) % 33;
-            words << "\r\n";
-            for (int line = 0; line < 6; ++line)
-                words << std::string(200, static_cast<char>('a' + line)) << "\r\n";
-            words << "\r\n";
-        }
-        std::ofstream items(dir / "itemtypes.txt", std::ios::binary);
-        for (int i = 0; i < 6; ++i)
-            items << "Guard " << i << "\r\n";
-        items << "*\r\n";
-        for (int i = 0; i < 7; ++i)
-            items << (i % 6 + 1) << "Blade " << i << "\r\n";
-        items << "*\r\n";
-        for (int i = 0; i < 5; ++i)
-            items << (i % 6 + 1) << "Bow " << i << "\r\n";
-        return DataSet{(dir / "runenames.txt").string(), (dir / "runewords.txt").string(),
-                       (dir / "itemtypes.txt").string()};
-    }();
-    return set;
+    const auto dir = CapacityData("load", 200);
+    return {(dir / "runenames.txt").string(), (dir / "runewords.txt").string(),
+            (dir / "itemtypes.txt").string()};
 }
 
 void LoadBuffered(const DataSet& set) {

@@ -1,5 +1,5 @@
-#include "MessageBox.h"
 #include "LineReader.h"
+#include "MessageBox.h"
 #include "RuneData.h"
 
 using namespace DataFile;
@@ -39,35 +39,31 @@ CString ReadDescription(CFile& file) {
     }
 }
 
-int DigitValue(char ch) { return (ch >= '0' && ch <= '9') ? ch - '0' : 0; }
+int DigitValue(char ch) {
+    return (ch >= '0' && ch <= '9') ? ch - '0' : 0;
+}
 
 } // namespace
 
-BOOL CRuneData::LoadRuneNames(const CString& strPath) {
+BOOL CRuneData::LoadFile(const CString& strPath, void (CRuneData::*pfnRead)(CFile&)) {
     CFile file;
     if (!OpenDataFile(file, strPath))
         return FALSE;
-    ReadRuneNames(file);
+    (this->*pfnRead)(file);
     file.Close();
     return TRUE;
+}
+
+BOOL CRuneData::LoadRuneNames(const CString& strPath) {
+    return LoadFile(strPath, &CRuneData::ReadRuneNames);
 }
 
 BOOL CRuneData::LoadRunewords(const CString& strPath) {
-    CFile file;
-    if (!OpenDataFile(file, strPath))
-        return FALSE;
-    ReadRunewords(file);
-    file.Close();
-    return TRUE;
+    return LoadFile(strPath, &CRuneData::ReadRunewords);
 }
 
 BOOL CRuneData::LoadItemTypes(const CString& strPath) {
-    CFile file;
-    if (!OpenDataFile(file, strPath))
-        return FALSE;
-    ReadItemTypes(file);
-    file.Close();
-    return TRUE;
+    return LoadFile(strPath, &CRuneData::ReadItemTypes);
 }
 
 void CRuneData::ReadRuneNames(CFile& file) {

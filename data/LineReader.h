@@ -9,7 +9,9 @@ namespace DataFile {
 inline constexpr char CR = '\r';
 
 // Reads one byte into ch; false at the end of the file.
-inline bool ReadByte(CFile& file, char& ch) { return file.Read(&ch, 1) == 1; }
+inline bool ReadByte(CFile& file, char& ch) {
+    return file.Read(&ch, 1) == 1;
+}
 
 // Takes one byte and drops it, whatever it is (the LF of a CR LF). Nothing at the end of file.
 inline void SkipByte(CFile& file) {

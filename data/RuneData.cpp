@@ -2,8 +2,7 @@
 
 namespace {
 
-template <typename Name>
-int FindByName(int nCount, const CString& strName, Name&& nameAt) {
+template <typename Name> int FindByName(int nCount, const CString& strName, Name&& nameAt) {
     for (int i = 0; i < nCount; ++i) {
         if (nameAt(i) == strName)
             return i;
@@ -11,13 +10,14 @@ int FindByName(int nCount, const CString& strName, Name&& nameAt) {
     return -1;
 }
 
-bool InRange(int nIndex, int nCount) { return nIndex >= 0 && nIndex < nCount; }
+bool InRange(int nIndex, int nCount) {
+    return nIndex >= 0 && nIndex < nCount;
+}
 
 } // namespace
 
 CRuneData::CRuneData(int nRuneCount, int nRunewordCount, int nItemTypeCount)
-    : m_nRuneCount(nRuneCount), m_nRunewordCount(nRunewordCount),
-      m_nItemTypeCount(nItemTypeCount),
+    : m_nRuneCount(nRuneCount), m_nRunewordCount(nRunewordCount), m_nItemTypeCount(nItemTypeCount),
       m_pRuneNames(std::make_unique<CString[]>(static_cast<size_t>(nRuneCount))),
       m_pRunewords(std::make_unique<RunewordInfo[]>(static_cast<size_t>(nRunewordCount))),
       m_pItemTypes(std::make_unique<ItemTypeInfo[]>(static_cast<size_t>(nItemTypeCount))) {
@@ -28,21 +28,18 @@ CRuneData::CRuneData(int nRuneCount, int nRunewordCount, int nItemTypeCount)
 CRuneData::~CRuneData() = default;
 
 int CRuneData::FindRune(const CString& strName) const {
-    return FindByName(m_nRuneCount, strName, [this](int i) -> const CString& {
-        return m_pRuneNames[i];
-    });
+    return FindByName(m_nRuneCount, strName,
+                      [this](int i) -> const CString& { return m_pRuneNames[i]; });
 }
 
 int CRuneData::FindRuneword(const CString& strName) const {
-    return FindByName(m_nRunewordCount, strName, [this](int i) -> const CString& {
-        return m_pRunewords[i].strName;
-    });
+    return FindByName(m_nRunewordCount, strName,
+                      [this](int i) -> const CString& { return m_pRunewords[i].strName; });
 }
 
 int CRuneData::FindItemType(const CString& strName) const {
-    return FindByName(m_nItemTypeCount, strName, [this](int i) -> const CString& {
-        return m_pItemTypes[i].strName;
-    });
+    return FindByName(m_nItemTypeCount, strName,
+                      [this](int i) -> const CString& { return m_pItemTypes[i].strName; });
 }
 
 CString CRuneData::GetRuneName(int nIndex) const {

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] int GetItemTypeCount() const { return m_nItemTypeCount; }
 
 private:
+    BOOL LoadFile(const CString& strPath, void (CRuneData::*pfnRead)(CFile&));
+
     int m_nRuneCount;
     int m_nRunewordCount;
     int m_nItemTypeCount;

@@ -58,8 +58,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nModalResult = -1;
 
     ReleaseChildren();
-    CreateWindowState("#32770", 0, pTemplate->pszCaption, pTemplate->dwStyle,
-                      pTemplate->dwExStyle,
+    CreateWindowState("#32770", 0, pTemplate->pszCaption, pTemplate->dwStyle, pTemplate->dwExStyle,
                       MapDialogRect(pTemplate->x, pTemplate->y, pTemplate->cx, pTemplate->cy),
                       pParentWnd);
     for (const DialogItemTemplate& item : pTemplate->items) {
@@ -72,7 +71,9 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     return TRUE;
 }
 
-LRESULT CDialog::HandleInitDialog() { return OnInitDialog(); }
+LRESULT CDialog::HandleInitDialog() {
+    return OnInitDialog();
+}
 
 INT_PTR CDialog::DoModal() {
     if (!Create(m_nIDTemplate, m_pParentWnd))
@@ -112,7 +113,9 @@ void CDialog::OnOK() {
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {}
 

@@ -26,7 +26,9 @@ CFileException::Cause CauseOf(int error) {
 
 } // namespace
 
-CFile::~CFile() { Close(); }
+CFile::~CFile() {
+    Close();
+}
 
 std::string CFile::HostPath(const CString& strPath) {
     std::string path = strPath.str();

@@ -104,9 +104,10 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
 
     int nPos = std::min(nItem, GetItemCount());
     if (GetStyle() & LVS_SORTASCENDING) {
-        const auto it = std::upper_bound(
-            m_rows.begin(), m_rows.end(), row.texts[0],
-            [](const CString& text, const Row& other) { return SortsBefore(text, other.texts[0]); });
+        const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row.texts[0],
+                                         [](const CString& text, const Row& other) {
+                                             return SortsBefore(text, other.texts[0]);
+                                         });
         nPos = static_cast<int>(it - m_rows.begin());
     }
 

@@ -17,7 +17,9 @@ inline constexpr int LVNI_ALL = 0x0000;
 inline constexpr int LVNI_FOCUSED = 0x0001;
 inline constexpr int LVNI_SELECTED = 0x0002;
 
-constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) {
+    return i << 12;
+}
 
 // The list-view control: columns, rows with a text per column, and per-row state (the check
 // box's state image, selection, focus). It is the one place where check states live.

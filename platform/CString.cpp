@@ -10,9 +10,13 @@ size_t ClampStart(int nStart, size_t size) {
     return std::min(static_cast<size_t>(nStart), size);
 }
 
-char FoldAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char FoldAscii(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
-int Sign(int n) { return (n > 0) - (n < 0); }
+int Sign(int n) {
+    return (n > 0) - (n < 0);
+}
 
 } // namespace
 
@@ -28,7 +32,9 @@ int CString::Find(std::string_view sub, int nStart) const {
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-CString CString::Mid(int nFirst) const { return Mid(nFirst, GetLength()); }
+CString CString::Mid(int nFirst) const {
+    return Mid(nFirst, GetLength());
+}
 
 CString CString::Mid(int nFirst, int nCount) const {
     const size_t first = ClampStart(nFirst, m_str.size());
@@ -36,20 +42,23 @@ CString CString::Mid(int nFirst, int nCount) const {
     return CString(m_str.substr(first, count));
 }
 
-CString CString::Left(int nCount) const { return Mid(0, nCount); }
+CString CString::Left(int nCount) const {
+    return Mid(0, nCount);
+}
 
 CString CString::Right(int nCount) const {
     const int n = std::clamp(nCount, 0, GetLength());
     return Mid(GetLength() - n, n);
 }
 
-int CString::Compare(const CString& other) const { return Sign(m_str.compare(other.m_str)); }
+int CString::Compare(const CString& other) const {
+    return Sign(m_str.compare(other.m_str));
+}
 
 int CString::CompareNoCase(const CString& other) const {
-    const auto [a, b] = std::mismatch(m_str.begin(), m_str.end(), other.m_str.begin(),
-                                      other.m_str.end(), [](char x, char y) {
-                                          return FoldAscii(x) == FoldAscii(y);
-                                      });
+    const auto [a, b] =
+        std::mismatch(m_str.begin(), m_str.end(), other.m_str.begin(), other.m_str.end(),
+                      [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
     if (a == m_str.end())
         return b == other.m_str.end() ? 0 : -1;
     if (b == other.m_str.end())

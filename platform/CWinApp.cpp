@@ -22,13 +22,21 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
 
-const CMessageMap* CWinApp::GetThisMessageMap() { return CCmdTarget::GetThisMessageMap(); }
+const CMessageMap* CWinApp::GetThisMessageMap() {
+    return CCmdTarget::GetThisMessageMap();
+}
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
 int CWinApp::Run() {
     // Everything runs in modal dialogs; with no window left there is nothing to wait for.

@@ -34,7 +34,9 @@ CWnd& CWnd::AdoptChild(std::unique_ptr<CWnd> pChild) {
     return *m_children.back();
 }
 
-void CWnd::ReleaseChildren() { m_children.clear(); }
+void CWnd::ReleaseChildren() {
+    m_children.clear();
+}
 
 CWnd* CWnd::GetDlgItem(int nID) const {
     for (const auto& child : m_children) {
@@ -76,7 +78,9 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
     Notify(&CWndObserver::OnWindowMoved, *this);
 }
 
-void CWnd::GetClientRect(RECT* pRect) const { *pRect = CRect(0, 0, m_rect.Width(), m_rect.Height()); }
+void CWnd::GetClientRect(RECT* pRect) const {
+    *pRect = CRect(0, 0, m_rect.Width(), m_rect.Height());
+}
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
     return static_cast<HICON>(
@@ -123,7 +127,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(message, wParam, lParam);
 }
 
-bool CWnd::OnUnhandledCommand(const CMessage& /*msg*/, LRESULT& /*result*/) { return false; }
+bool CWnd::OnUnhandledCommand(const CMessage& /*msg*/, LRESULT& /*result*/) {
+    return false;
+}
 
 LRESULT CWnd::Default() {
     if (!m_pCurrentMsg)

@@ -47,7 +47,9 @@ public:
     void SetIconic(bool bIconic) { m_bIconic = bIconic; }
 
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    [[nodiscard]] HICON GetIcon(BOOL bBigIcon) const { return bBigIcon ? m_hIconBig : m_hIconSmall; }
+    [[nodiscard]] HICON GetIcon(BOOL bBigIcon) const {
+        return bBigIcon ? m_hIconBig : m_hIconSmall;
+    }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Default processing of the message being handled.
@@ -73,8 +75,8 @@ protected:
     virtual bool OnUnhandledCommand(const CMessage& msg, LRESULT& result);
 
     // Builds the window in place; used by dialogs for themselves and their controls.
-    void CreateWindowState(const CString& strClass, int nID, const CString& strText,
-                           DWORD dwStyle, DWORD dwExStyle, const CRect& rect, CWnd* pParent);
+    void CreateWindowState(const CString& strClass, int nID, const CString& strText, DWORD dwStyle,
+                           DWORD dwExStyle, const CRect& rect, CWnd* pParent);
     CWnd& AdoptChild(std::unique_ptr<CWnd> pChild);
     void ReleaseChildren();
 

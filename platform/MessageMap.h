@@ -61,8 +61,8 @@ template <auto Handler> constexpr CMessageMapEntry OnCommandEntry(UINT nCode, UI
 template <auto Handler> constexpr CMessageMapEntry OnNotifyEntry(UINT nCode, UINT nID) {
     return {WM_NOTIFY, nCode, nID, [](CCmdTarget& target, const CMessage& msg) -> LRESULT {
                 LRESULT result = 0;
-                (message_map_detail::Target<Handler>(target).*Handler)(
-                    reinterpret_cast<NMHDR*>(msg.lParam), &result);
+                (message_map_detail::Target<Handler>(target).*
+                 Handler)(reinterpret_cast<NMHDR*>(msg.lParam), &result);
                 return result;
             }};
 }

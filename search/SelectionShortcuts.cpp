@@ -10,11 +10,21 @@ constexpr int kSemiRareFirst = 11;
 constexpr int kExtremelyRareFirst = 22;
 constexpr int kBandSize = 11;
 
-bool AnyGroup(int) { return true; }
-bool IsWeapon(int nGroup) { return nGroup > 1; }
-bool IsMelee(int nGroup) { return nGroup == 2; }
-bool IsMissile(int nGroup) { return nGroup == 3; }
-bool IsDefence(int nGroup) { return nGroup == 1; }
+bool AnyGroup(int) {
+    return true;
+}
+bool IsWeapon(int nGroup) {
+    return nGroup > 1;
+}
+bool IsMelee(int nGroup) {
+    return nGroup == 2;
+}
+bool IsMissile(int nGroup) {
+    return nGroup == 3;
+}
+bool IsDefence(int nGroup) {
+    return nGroup == 1;
+}
 
 } // namespace
 
@@ -43,7 +53,8 @@ void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
         if (action != Shortcut::Toggle)
             return true;
         ItemTypeInfo info;
-        return m_pData && ResolveItemType(list.GetItemText(row, 0), info) && isAffected(info.nGroup);
+        return m_pData && ResolveItemType(list.GetItemText(row, 0), info) &&
+               isAffected(info.nGroup);
     };
     BOOL bCheck = action == Shortcut::CheckAll;
     if (action == Shortcut::Toggle) {
@@ -59,8 +70,12 @@ void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
     RefreshRunewords();
 }
 
-void CRuneDlg::OnAllRunes() { ApplyToRuneRows(0, kRuneCount - 1, Shortcut::CheckAll); }
-void CRuneDlg::OnNoRunes() { ApplyToRuneRows(0, kRuneCount - 1, Shortcut::ClearAll); }
+void CRuneDlg::OnAllRunes() {
+    ApplyToRuneRows(0, kRuneCount - 1, Shortcut::CheckAll);
+}
+void CRuneDlg::OnNoRunes() {
+    ApplyToRuneRows(0, kRuneCount - 1, Shortcut::ClearAll);
+}
 void CRuneDlg::OnCommonRunes() {
     ApplyToRuneRows(kCommonFirst, kCommonFirst + kBandSize - 1, Shortcut::Toggle);
 }
@@ -71,9 +86,21 @@ void CRuneDlg::OnExtremelyRareRunes() {
     ApplyToRuneRows(kExtremelyRareFirst, kExtremelyRareFirst + kBandSize - 1, Shortcut::Toggle);
 }
 
-void CRuneDlg::OnAllItems() { ApplyToItemRows(AnyGroup, Shortcut::CheckAll); }
-void CRuneDlg::OnNoItems() { ApplyToItemRows(AnyGroup, Shortcut::ClearAll); }
-void CRuneDlg::OnAllWeapons() { ApplyToItemRows(IsWeapon, Shortcut::Toggle); }
-void CRuneDlg::OnMeleeWeapons() { ApplyToItemRows(IsMelee, Shortcut::Toggle); }
-void CRuneDlg::OnMissileWeapons() { ApplyToItemRows(IsMissile, Shortcut::Toggle); }
-void CRuneDlg::OnAllDefence() { ApplyToItemRows(IsDefence, Shortcut::Toggle); }
+void CRuneDlg::OnAllItems() {
+    ApplyToItemRows(AnyGroup, Shortcut::CheckAll);
+}
+void CRuneDlg::OnNoItems() {
+    ApplyToItemRows(AnyGroup, Shortcut::ClearAll);
+}
+void CRuneDlg::OnAllWeapons() {
+    ApplyToItemRows(IsWeapon, Shortcut::Toggle);
+}
+void CRuneDlg::OnMeleeWeapons() {
+    ApplyToItemRows(IsMelee, Shortcut::Toggle);
+}
+void CRuneDlg::OnMissileWeapons() {
+    ApplyToItemRows(IsMissile, Shortcut::Toggle);
+}
+void CRuneDlg::OnAllDefence() {
+    ApplyToItemRows(IsDefence, Shortcut::Toggle);
+}

@@ -6,8 +6,9 @@
 #include <array>
 
 CRuneDlg::CRuneDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_MAIN_ICON) : 0),
-      m_pData(nullptr), m_bRefreshEnabled(0) {}
+    : CDialog(IDD_MAIN_DIALOG, pParent),
+      m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_MAIN_ICON) : 0), m_pData(nullptr),
+      m_bRefreshEnabled(0) {}
 
 CRuneDlg::~CRuneDlg() {
     // The window goes first, so that no handler runs on a database that is gone.
@@ -38,9 +39,13 @@ const CMessageMap* CRuneDlg::GetThisMessageMap() {
     return &map;
 }
 
-void CRuneDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CRuneDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}
 
-CListCtrl& CRuneDlg::GetList(int nID) const { return *static_cast<CListCtrl*>(GetDlgItem(nID)); }
+CListCtrl& CRuneDlg::GetList(int nID) const {
+    return *static_cast<CListCtrl*>(GetDlgItem(nID));
+}
 
 void CRuneDlg::OnPaint() {
     if (!IsIconic()) {
@@ -61,4 +66,6 @@ void CRuneDlg::OnPaint() {
     DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
 }
 
-HCURSOR CRuneDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+HCURSOR CRuneDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
+}

@@ -29,11 +29,30 @@ class LoadedRuneData : public ::testing::Test {
 protected:
     void SetUp() override {
         data = LoadData(CrLf({"Vel", "Orn", "Tusk", "Orn", "Ka", "Mir", "Zed"}),
-                        CrLf({"Ember", "Helm", "Vel Orn", "Warms the brow", "",
-                              "Sixfold", "Weapons", "Vel Orn Tusk Ka Mir Zed", "Heavy", "",
-                              "Gap", "Helm", "Vel Nix Orn", "Stops early", "",
-                              "NoRune", "Helm", "Nix", "Never valid", "",
-                              "Ember", "Shield", "Tusk", "A later twin"}),
+                        CrLf({"Ember",
+                              "Helm",
+                              "Vel Orn",
+                              "Warms the brow",
+                              "",
+                              "Sixfold",
+                              "Weapons",
+                              "Vel Orn Tusk Ka Mir Zed",
+                              "Heavy",
+                              "",
+                              "Gap",
+                              "Helm",
+                              "Vel Nix Orn",
+                              "Stops early",
+                              "",
+                              "NoRune",
+                              "Helm",
+                              "Nix",
+                              "Never valid",
+                              "",
+                              "Ember",
+                              "Shield",
+                              "Tusk",
+                              "A later twin"}),
                         CrLf({"Helm", "Helm", "*", "4Sabre", "*", "3Sling"}));
     }
     std::unique_ptr<CRuneData> data;
@@ -44,12 +63,12 @@ TEST_F(LoadedRuneData, LookupsReturnTheFirstExactMatch) {
         const char* name;
         int rune, runeword, itemType;
     } const cases[] = {
-        {"Orn", 1, -1, -1},     // the later "Orn" at 3 can never be found
-        {"orn", -1, -1, -1},    // case counts
-        {"Orn ", -1, -1, -1},   // so do spaces
-        {"Ember", -1, 0, -1},   // the twin at 4 is hidden
-        {"Helm", -1, -1, 0},    {"Sabre", -1, -1, 2}, {"4Sabre", -1, -1, -1},
-        {"", 7, 5, 4},          // the first empty slot
+        {"Orn", 1, -1, -1},   // the later "Orn" at 3 can never be found
+        {"orn", -1, -1, -1},  // case counts
+        {"Orn ", -1, -1, -1}, // so do spaces
+        {"Ember", -1, 0, -1}, // the twin at 4 is hidden
+        {"Helm", -1, -1, 0},    {"Sabre", -1, -1, 2},
+        {"4Sabre", -1, -1, -1}, {"", 7, 5, 4}, // the first empty slot
     };
     for (const Case& c : cases) {
         EXPECT_EQ(data->FindRune(c.name), c.rune) << c.name;

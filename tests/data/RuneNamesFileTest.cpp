@@ -26,7 +26,8 @@ TEST_P(RuneNamesFile, FillsAll33SlotsByTheLineRule) {
     const RuneNamesCase& c = GetParam();
     const auto data = LoadData(c.bytes, std::nullopt, std::nullopt);
     for (int i = 0; i < 33; ++i) {
-        const std::string expected = i < static_cast<int>(c.firstNames.size()) ? c.firstNames[i] : "";
+        const std::string expected =
+            i < static_cast<int>(c.firstNames.size()) ? c.firstNames[i] : "";
         EXPECT_EQ(data->GetRuneName(i).str(), expected) << "slot " << i;
     }
 }
@@ -50,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuneNamesCase{"lfOnlyIsOneLine", "A\nB\nC\n", {"A\nB\nC\n"}},
         RuneNamesCase{"crOnlyLosesFirstBytes", "Vel\rOrn\rTusk\r", {"Vel", "rn", "usk"}},
         RuneNamesCase{"crDropsAnyFollowingByte", "A\rxB\r\r\r\rC", {"A", "B", "", "C"}},
-        RuneNamesCase{"crAtEndOfFile", "A\r", {"A"}},
-        RuneNamesCase{"emptyFile", "", {}},
-        RuneNamesCase{"binaryBytesKept", std::string("\0\xff\n\t", 4) + "\r\n",
+        RuneNamesCase{"crAtEndOfFile", "A\r", {"A"}}, RuneNamesCase{"emptyFile", "", {}},
+        RuneNamesCase{"binaryBytesKept",
+                      std::string("\0\xff\n\t", 4) + "\r\n",
                       {std::string("\0\xff\n\t", 4)}}),
     [](const auto& info) { return std::string(info.param.title); });
 

@@ -20,8 +20,12 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
         const char* path;
         BOOL opens;
     } const cases[] = {
-        {".\\present.txt", TRUE}, {"./present.txt", TRUE}, {"present.txt", TRUE},
-        {".\\missing.txt", FALSE}, {".\\folder", FALSE},   {".\\pipe", FALSE},
+        {".\\present.txt", TRUE},
+        {"./present.txt", TRUE},
+        {"present.txt", TRUE},
+        {".\\missing.txt", FALSE},
+        {".\\folder", FALSE},
+        {".\\pipe", FALSE},
         {"", FALSE},
     };
     for (const Case& c : cases) {

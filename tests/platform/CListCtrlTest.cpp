@@ -68,7 +68,8 @@ TEST_F(ListControl, NotifiesOnlyRealChangesAfterTheStateIsComplete) {
     EXPECT_TRUE(list.SetCheck(1)); // already checked: nothing to say
     EXPECT_TRUE(list.SetCheck(1, FALSE));
     EXPECT_FALSE(list.SetCheck(7));
-    EXPECT_EQ(TakeChanges(), (std::vector<Change>{{1, kUnchecked, kChecked}, {1, kChecked, kUnchecked}}));
+    EXPECT_EQ(TakeChanges(),
+              (std::vector<Change>{{1, kUnchecked, kChecked}, {1, kChecked, kUnchecked}}));
 }
 
 TEST_F(ListControl, SingleSelectionMovesLossFirstThenGain) {

@@ -18,7 +18,8 @@ Rows Join(Rows a, const Rows& b) {
     return a;
 }
 
-class RuneShortcuts : public DialogFixture, public ::testing::WithParamInterface<RuneShortcutCase> {};
+class RuneShortcuts : public DialogFixture,
+                      public ::testing::WithParamInterface<RuneShortcutCase> {};
 
 TEST_P(RuneShortcuts, ChangeTheirBandWithOneRebuild) {
     CreateDialog();
@@ -86,13 +87,19 @@ Names WithEmpty(const Names& names) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ItemShortcuts,
     ::testing::Values(
-        ItemShortcutCase{"allItemsIncludesEmptyRows", {}, IDC_ALL_ITEMS,
+        ItemShortcutCase{"allItemsIncludesEmptyRows",
+                         {},
+                         IDC_ALL_ITEMS,
                          WithEmpty({"Axe", "Bow", "Crossbow", "Helm", "Shield", "Sword"})},
         ItemShortcutCase{"noItems", {"Axe", "Helm"}, IDC_NO_ITEMS, {}},
-        ItemShortcutCase{"weaponsAsOneSet", {"Axe", "Sword", "Bow"}, IDC_ALL_WEAPONS,
+        ItemShortcutCase{"weaponsAsOneSet",
+                         {"Axe", "Sword", "Bow"},
+                         IDC_ALL_WEAPONS,
                          {"Axe", "Bow", "Crossbow", "Sword"}},
-        ItemShortcutCase{"weaponsClearWhenAllChecked", {"Axe", "Sword", "Bow", "Crossbow", "Helm"},
-                         IDC_ALL_WEAPONS, {"Helm"}},
+        ItemShortcutCase{"weaponsClearWhenAllChecked",
+                         {"Axe", "Sword", "Bow", "Crossbow", "Helm"},
+                         IDC_ALL_WEAPONS,
+                         {"Helm"}},
         ItemShortcutCase{"melee", {"Bow"}, IDC_MELEE_WEAPONS, {"Axe", "Bow", "Sword"}},
         ItemShortcutCase{"missile", {"Axe"}, IDC_MISSILE_WEAPONS, {"Axe", "Bow", "Crossbow"}},
         ItemShortcutCase{"defence", {"Helm"}, IDC_ALL_DEFENCE, {"Helm", "Shield"}},

@@ -47,6 +47,8 @@ std::string CrLf(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-std::filesystem::path SampleDir() { return TAVORIN_SAMPLE_DIR; }
+std::filesystem::path SampleDir() {
+    return TAVORIN_SAMPLE_DIR;
+}
 
 } // namespace testing_support

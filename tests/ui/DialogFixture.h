@@ -118,7 +118,8 @@ protected:
     int& CountRebuilds() {
         rebuilds = 0;
         dlg.GetDlgItem(IDC_DESCRIPTION)->SetMessageSpy([this](const CMessage& msg) {
-            if (msg.message == WM_SETTEXT && reinterpret_cast<const CString*>(msg.lParam)->IsEmpty())
+            if (msg.message == WM_SETTEXT &&
+                reinterpret_cast<const CString*>(msg.lParam)->IsEmpty())
                 ++rebuilds;
         });
         return rebuilds;

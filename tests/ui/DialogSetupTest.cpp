@@ -36,8 +36,8 @@ TEST_F(DialogSetup, ShapesTheThreeLists) {
     CreateDialog();
     EXPECT_EQ(Runes().GetWindowRect(), CRect(8, 8, 160, 200));
     EXPECT_EQ(Runes().GetRepaintCount(), 2);
-    EXPECT_EQ(Runes().GetStyle(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL |
-                                      LVS_NOSCROLL);
+    EXPECT_EQ(Runes().GetStyle(),
+              WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_NOSCROLL);
     EXPECT_EQ(Runes().GetExtendedStyle(), LVS_EX_CHECKBOXES);
     EXPECT_EQ(Items().GetExtendedStyle(), LVS_EX_CHECKBOXES);
     EXPECT_EQ(Words().GetExtendedStyle(), LVS_EX_FULLROWSELECT);
@@ -48,8 +48,10 @@ TEST_F(DialogSetup, ShapesTheThreeLists) {
         const char* heading;
         int width;
     } const columns[] = {
-        {IDC_RUNE_LIST, 0, "Runes", 50},          {IDC_RUNEWORD_LIST, 0, "Runeword", 110},
-        {IDC_RUNEWORD_LIST, 1, "Rune Order", 120}, {IDC_RUNEWORD_LIST, 2, "Allowed Items", 130},
+        {IDC_RUNE_LIST, 0, "Runes", 50},
+        {IDC_RUNEWORD_LIST, 0, "Runeword", 110},
+        {IDC_RUNEWORD_LIST, 1, "Rune Order", 120},
+        {IDC_RUNEWORD_LIST, 2, "Allowed Items", 130},
         {IDC_ITEM_LIST, 0, "", 120},
     };
     for (const Column& c : columns) {
@@ -101,7 +103,8 @@ protected:
         CreateDialog();
         CheckRunes(Range(0, 32));
         CheckItems({"Helm", "Axe"});
-        ASSERT_EQ(Listed(), (std::vector<std::string>{"One", "Twin", "Triad", "Gap", "Dup", "Dup"}));
+        ASSERT_EQ(Listed(),
+                  (std::vector<std::string>{"One", "Twin", "Triad", "Gap", "Dup", "Dup"}));
     }
 };
 

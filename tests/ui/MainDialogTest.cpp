@@ -47,11 +47,12 @@ TEST_F(MainDialog, IsBuiltFromItsTemplate) {
     EXPECT_EQ(dlg.GetWindowText(), "Tavorin v1.2.4");
     const auto children = dlg.GetChildren();
     ASSERT_EQ(children.size(), 18u);
-    const int ids[] = {IDC_RUNE_LIST,   IDC_ITEM_LIST,      IDC_RUNEWORD_LIST, IDC_DESCRIPTION,
-                       IDC_STATIC,      IDC_ALL_RUNES,      IDC_NO_RUNES,      IDC_COMMON,
-                       IDC_SEMI_RARE,   IDC_EXTREMELY_RARE, IDC_STATIC,        IDC_ALL_ITEMS,
-                       IDC_NO_ITEMS,    IDC_ALL_WEAPONS,    IDC_MELEE_WEAPONS, IDC_MISSILE_WEAPONS,
-                       IDC_ALL_DEFENCE, IDOK};
+    const int ids[] = {IDC_RUNE_LIST,       IDC_ITEM_LIST,   IDC_RUNEWORD_LIST,
+                       IDC_DESCRIPTION,     IDC_STATIC,      IDC_ALL_RUNES,
+                       IDC_NO_RUNES,        IDC_COMMON,      IDC_SEMI_RARE,
+                       IDC_EXTREMELY_RARE,  IDC_STATIC,      IDC_ALL_ITEMS,
+                       IDC_NO_ITEMS,        IDC_ALL_WEAPONS, IDC_MELEE_WEAPONS,
+                       IDC_MISSILE_WEAPONS, IDC_ALL_DEFENCE, IDOK};
     for (size_t i = 0; i < children.size(); ++i)
         EXPECT_EQ(children[i]->GetDlgCtrlID(), ids[i]) << i;
     CString caption;
@@ -101,7 +102,8 @@ TEST_F(MainDialog, HelpGoesOnToTheApplication) {
 
 TEST_F(MainDialog, DragIconIsTheApplicationIcon) {
     CreateDialog();
-    EXPECT_EQ(static_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)), AfxGetApp()->LoadIcon(IDI_MAIN_ICON));
+    EXPECT_EQ(static_cast<HICON>(dlg.SendMessage(WM_QUERYDRAGICON)),
+              AfxGetApp()->LoadIcon(IDI_MAIN_ICON));
     EXPECT_NE(AfxGetApp()->LoadIcon(IDI_MAIN_ICON), 0u);
 }
 
