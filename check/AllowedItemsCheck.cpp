@@ -92,8 +92,7 @@ void CheckListable(const RunewordRecord& record, const RunewordInfo& info, Diagn
     out.Error(line, record.Title() + " can never be listed: it has " +
                         CountOf(runeCount, "rune", "runes") +
                         ", but the most any of its allowed item types takes is " +
-                        std::to_string(reach.mostRunes) + " (" + Quote(reach.mostRunesName) +
-                        ")");
+                        std::to_string(reach.mostRunes) + " (" + Quote(reach.mostRunesName) + ")");
 }
 
 } // namespace check

@@ -11,24 +11,31 @@ std::string CountOf(int count, const char* singular, const char* plural) {
 }
 
 int CountSeverity(const std::vector<Diagnostic>& diagnostics, Severity severity) {
-    return static_cast<int>(std::count_if(diagnostics.begin(), diagnostics.end(),
-                                          [&](const Diagnostic& d) { return d.severity == severity; }));
+    return static_cast<int>(
+        std::count_if(diagnostics.begin(), diagnostics.end(),
+                      [&](const Diagnostic& d) { return d.severity == severity; }));
 }
 
 } // namespace
 
 std::string FormatDiagnostic(const Diagnostic& diagnostic) {
     std::string text = diagnostic.file;
-    if (diagnostic.line > 0)
-        text += ":" + std::to_string(diagnostic.line);
+    if (diagnostic.line > 0) {
+        text += ':';
+        text += std::to_string(diagnostic.line);
+    }
     text += diagnostic.severity == Severity::Error ? ": error: " : ": warning: ";
     text += diagnostic.message;
     return text;
 }
 
-int Report::ErrorCount() const { return CountSeverity(diagnostics, Severity::Error); }
+int Report::ErrorCount() const {
+    return CountSeverity(diagnostics, Severity::Error);
+}
 
-int Report::WarningCount() const { return CountSeverity(diagnostics, Severity::Warning); }
+int Report::WarningCount() const {
+    return CountSeverity(diagnostics, Severity::Warning);
+}
 
 std::string Report::Summary() const {
     return CountOf(ErrorCount(), "error", "errors") + ", " +

@@ -49,6 +49,8 @@ std::string CountOf(long long count, std::string_view singular, std::string_view
     return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
 }
 
-std::string LineRef(int line) { return "line " + std::to_string(line); }
+std::string LineRef(int line) {
+    return "line " + std::to_string(line);
+}
 
 } // namespace check

@@ -22,7 +22,9 @@ std::string GroupTitle(int group) {
     }
 }
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 // A blank line that ends the file: it becomes a record whose name is only a line end.
 bool IsTrailingBlank(const ItemLineLayout& item) {
@@ -89,8 +91,7 @@ private:
                         std::string(unended ? "the separator line does not end in CR LF"
                                             : "the separator line holds more than '*'") +
                             ": the program skips only the two bytes after the '*' (" +
-                            Quote(separator.skipped) +
-                            ") and reads on from there as an item type" +
+                            Quote(separator.skipped) + ") and reads on from there as an item type" +
                             ItemNamedAfter(separator));
         }
     }
@@ -108,18 +109,18 @@ private:
         const int read = static_cast<int>(m_layout.items.size());
         if (read < kItemTypeCount) {
             const int empty = kItemTypeCount - read;
-            m_out.Warning(1, "the file holds " + CountOf(read, "item type", "item types") +
-                                 ", but the item list has " + std::to_string(kItemTypeCount) +
-                                 " rows: " +
-                                 (empty == 1 ? std::string("the last one stays empty")
-                                             : "the other " + std::to_string(empty) +
-                                                   " stay empty"));
+            m_out.Warning(
+                1, "the file holds " + CountOf(read, "item type", "item types") +
+                       ", but the item list has " + std::to_string(kItemTypeCount) + " rows: " +
+                       (empty == 1 ? std::string("the last one stays empty")
+                                   : "the other " + std::to_string(empty) + " stay empty"));
         }
         if (!m_layout.firstUnread)
             return;
         const auto& unread = m_layout.unreadItems;
-        const auto lost = std::count_if(unread.begin(), unread.end(),
-                                        [](const ItemLineLayout& i) { return !IsTrailingBlank(i); });
+        const auto lost = std::count_if(unread.begin(), unread.end(), [](const ItemLineLayout& i) {
+            return !IsTrailingBlank(i);
+        });
         if (lost == 0)
             return;
         m_out.Error(LineAt(*m_layout.firstUnread),
@@ -170,24 +171,24 @@ private:
         const size_t lineFeed = item.name.find('\n');
         const bool swallowsSeparator =
             lineFeed != std::string::npos && item.name.compare(lineFeed + 1, 1, "*") == 0;
-        m_out.Error(line, "a blank line here is not skipped: the program merges it with the next "
-                          "line into one item type named " +
-                              Quote(item.name) +
-                              (item.group > 1 ? ", with a rune count of 0" : "") +
-                              (swallowsSeparator
-                                   ? "; the separator on the next line becomes part of that "
-                                     "name, so the group number does not go up"
-                                   : ""));
+        m_out.Error(
+            line, "a blank line here is not skipped: the program merges it with the next "
+                  "line into one item type named " +
+                      Quote(item.name) + (item.group > 1 ? ", with a rune count of 0" : "") +
+                      (swallowsSeparator ? "; the separator on the next line becomes part of that "
+                                           "name, so the group number does not go up"
+                                         : ""));
     }
 
     void CheckName(int index, const ItemLineLayout& item, int line) {
         const CRuneData& data = m_loaded.data;
         const int first = data.FindItemType(CString(item.name));
         if (first >= 0 && first < index) {
-            m_out.Warning(line, "item type " + Quote(item.name) + " comes already at " +
-                                    LineRef(LineAt(m_layout.items[static_cast<size_t>(first)].offset)) +
-                                    ": the program takes the group and rune count of the first "
-                                    "for both rows");
+            m_out.Warning(line,
+                          "item type " + Quote(item.name) + " comes already at " +
+                              LineRef(LineAt(m_layout.items[static_cast<size_t>(first)].offset)) +
+                              ": the program takes the group and rune count of the first "
+                              "for both rows");
         }
         if (IsKeyword(item.name)) {
             m_out.Warning(line, "item type " + Quote(item.name) +

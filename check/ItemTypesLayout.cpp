@@ -6,7 +6,9 @@ namespace check {
 
 namespace {
 
-int DigitValue(char ch) { return (ch >= '0' && ch <= '9') ? ch - '0' : 0; }
+int DigitValue(char ch) {
+    return (ch >= '0' && ch <= '9') ? ch - '0' : 0;
+}
 
 } // namespace
 

@@ -31,11 +31,11 @@ struct SeparatorLayout {
 };
 
 struct ItemTypesLayout {
-    std::vector<ItemLineLayout> items;           // the records the program reads
-    std::vector<SeparatorLayout> separators;     // the separators it reads
-    std::vector<ItemLineLayout> unreadItems;     // past its capacity
+    std::vector<ItemLineLayout> items;       // the records the program reads
+    std::vector<SeparatorLayout> separators; // the separators it reads
+    std::vector<ItemLineLayout> unreadItems; // past its capacity
     std::vector<SeparatorLayout> unreadSeparators;
-    std::optional<std::uint64_t> firstUnread;    // where it stops with bytes left
+    std::optional<std::uint64_t> firstUnread; // where it stops with bytes left
 
     // How many groups the program counts: one more than the separators it reads.
     [[nodiscard]] int GroupCount() const { return static_cast<int>(separators.size()) + 1; }

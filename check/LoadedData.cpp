@@ -22,8 +22,7 @@ std::string DescribeFailure(const CFileException& error) {
 
 // Opens the file afresh for each reader, so each one starts at its first byte as the program's
 // readers do. False, with the reason noted, when it cannot be opened or read.
-template <typename Reader>
-bool ReadWith(DataFileSource& source, Reader&& reader) {
+template <typename Reader> bool ReadWith(DataFileSource& source, Reader&& reader) {
     CFile file;
     CFileException error(CFileException::none, "");
     if (!file.Open(source.path.c_str(), CFile::modeRead, &error)) {

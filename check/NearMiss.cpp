@@ -6,7 +6,9 @@ namespace check {
 
 namespace {
 
-char LowerAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char LowerAscii(char ch) {
+    return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
 
 std::string Folded(std::string_view text, bool foldCase, bool dropSpaces) {
     std::string out;

@@ -22,6 +22,8 @@ inline ProgramLine ReadProgramLine(CFile& file) {
     return line;
 }
 
-inline bool AtEnd(const CFile& file) { return file.GetPosition() == file.GetLength(); }
+inline bool AtEnd(const CFile& file) {
+    return file.GetPosition() == file.GetLength();
+}
 
 } // namespace check

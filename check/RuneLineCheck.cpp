@@ -54,8 +54,7 @@ void CheckRuneLine(const RunewordRecord& record, DiagnosticList& out) {
         if (record.loaded.data.FindRune(CString(token)) >= 0)
             continue;
         const std::string endsHere = ": the program ends the rune list there, so " +
-                                     record.Title() + " needs only " +
-                                     Quote(Joined(tokens, slot));
+                                     record.Title() + " needs only " + Quote(Joined(tokens, slot));
         if (!token.empty()) {
             out.Error(line, Quote(token) + " in the rune line of " + record.Title() + " " +
                                 WhyNoRune(record.loaded, token) + endsHere);
@@ -76,8 +75,9 @@ void CheckRuneLine(const RunewordRecord& record, DiagnosticList& out) {
         out.Warning(line, "the rune line of " + record.Title() +
                               " ends with a space after its sixth rune; the program ignores it");
     } else {
-        out.Error(line, record.Title() + " names more than six runes: the program reads the first "
-                                         "six and ignores " +
+        out.Error(line, record.Title() +
+                            " names more than six runes: the program reads the first "
+                            "six and ignores " +
                             Quote(*split.ignored));
     }
 }

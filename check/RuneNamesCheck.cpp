@@ -8,7 +8,9 @@ namespace check {
 
 namespace {
 
-std::string RuneTitle(int index) { return "rune " + std::to_string(index + 1); }
+std::string RuneTitle(int index) {
+    return "rune " + std::to_string(index + 1);
+}
 
 void CheckLineCount(const LoadedData& loaded, DiagnosticList& out) {
     const auto& lines = loaded.runeNamesLayout.lines;
@@ -17,15 +19,21 @@ void CheckLineCount(const LoadedData& loaded, DiagnosticList& out) {
         out.Error(1, "the file is empty: all " + std::to_string(kRuneCount) +
                          " runes have empty names, so no runeword can name any rune");
     } else if (count < kRuneCount) {
-        out.Error(1, "the program reads " + CountOf(count, "line", "lines") + " of rune names, but " +
-                         std::to_string(kRuneCount) + " are needed: runes " +
-                         std::to_string(count + 1) + " to " + std::to_string(kRuneCount) +
-                         " have empty names and no runeword can name them");
+        const std::string missing = count + 1 == kRuneCount
+                                        ? "rune " + std::to_string(kRuneCount) +
+                                              " has an empty name and no runeword can "
+                                              "name it"
+                                        : "runes " + std::to_string(count + 1) + " to " +
+                                              std::to_string(kRuneCount) +
+                                              " have empty names and no runeword can name them";
+        out.Error(1, "the program reads " + CountOf(count, "line", "lines") +
+                         " of rune names, but " + std::to_string(kRuneCount) +
+                         " are needed: " + missing);
     }
     // Blank lines after the last rune change nothing; only names that are dropped matter.
-    const bool dropsText =
-        count > kRuneCount && std::any_of(lines.begin() + kRuneCount, lines.end(),
-                                          [](const ProgramLine& line) { return !line.text.empty(); });
+    const bool dropsText = count > kRuneCount &&
+                           std::any_of(lines.begin() + kRuneCount, lines.end(),
+                                       [](const ProgramLine& line) { return !line.text.empty(); });
     if (dropsText) {
         out.Warning(loaded.runeNames.text.LineAt(lines[kRuneCount].offset),
                     "the program reads only " + std::to_string(kRuneCount) +

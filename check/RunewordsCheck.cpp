@@ -79,9 +79,9 @@ Failure FindFailure(const RunewordRecord& record) {
 std::string Consequence(const RunewordRecord& record, bool first, int validAfter) {
     if (first && validAfter > 0) {
         return "; the program lists no runeword from this record on, so " +
-               (validAfter == 1 ? std::string("the valid runeword after it is")
-                                : "the " + std::to_string(validAfter) +
-                                      " valid runewords after it are") +
+               (validAfter == 1
+                    ? std::string("the valid runeword after it is")
+                    : "the " + std::to_string(validAfter) + " valid runewords after it are") +
                " never listed";
     }
     if (record.layout.name.text.empty())
@@ -98,7 +98,8 @@ void CheckDescription(const RunewordRecord& record, DiagnosticList& out) {
                   " has an empty description: the program reads on to the next blank line, so "
                   "its description takes in " +
                   Quote(lines[1].text) + " (" + LineRef(record.LineOf(lines[1])) +
-                  ") and the lines after it, which are not read as a runeword of their own");
+                  ") and the lines after it; if they were meant as the next runeword, that "
+                  "one is not read");
 }
 
 void CheckDuplicateName(const RunewordRecord& record, const RunewordsLayout& layout,
@@ -178,11 +179,11 @@ void CheckRunewords(const LoadedData& loaded, DiagnosticList& out) {
         valid.push_back(PassesValidity({loaded, static_cast<int>(k), records[k]}));
     const auto firstInvalid =
         static_cast<size_t>(std::find(valid.begin(), valid.end(), false) - valid.begin());
-    const int validAfter = firstInvalid < count
-                               ? static_cast<int>(std::count(
-                                     valid.begin() + static_cast<long>(firstInvalid), valid.end(),
-                                     true))
-                               : 0;
+    const int validAfter =
+        firstInvalid < count
+            ? static_cast<int>(
+                  std::count(valid.begin() + static_cast<long>(firstInvalid), valid.end(), true))
+            : 0;
     for (size_t k = 0; k < count; ++k) {
         CheckRecord({loaded, static_cast<int>(k), records[k]}, valid[k], k == firstInvalid,
                     validAfter, out);

@@ -49,8 +49,8 @@ RunewordsLayout LayOutRunewords(CFile& file, int capacity) {
     RunewordsLayout layout;
     // Like the program, read one record even from an empty file, and stop once the file is used up.
     do {
-        auto& into = static_cast<int>(layout.records.size()) < capacity ? layout.records
-                                                                          : layout.unread;
+        auto& into =
+            static_cast<int>(layout.records.size()) < capacity ? layout.records : layout.unread;
         into.push_back(ReadRecord(file));
     } while (!AtEnd(file));
     return layout;
@@ -61,8 +61,8 @@ RuneLineSplit SplitRuneLine(const std::string& line) {
     size_t pos = 0;
     for (int slot = 0; slot < RunewordInfo::kMaxRunes; ++slot) {
         const size_t space = line.find(' ', pos);
-        split.tokens.push_back(line.substr(pos, space == std::string::npos ? std::string::npos
-                                                                           : space - pos));
+        split.tokens.push_back(
+            line.substr(pos, space == std::string::npos ? std::string::npos : space - pos));
         if (space == std::string::npos)
             return split;
         pos = space + 1;
