@@ -81,11 +81,11 @@ void CRuneData::ReadRunewords(CFile& file) {
         // Space-separated rune names; an empty token (doubled or edge space) is looked up too.
         const CString strRunes = ReadLine(file);
         int nPos = 0;
-        for (int slot = 0; slot < RunewordInfo::kMaxRunes; ++slot) {
+        for (int& nSlot : rec.nRune) {
             const int nSpace = strRunes.Find(' ', nPos);
             const CString strToken =
                 nSpace < 0 ? strRunes.Mid(nPos) : strRunes.Mid(nPos, nSpace - nPos);
-            rec.nRune[slot] = FindRune(strToken);
+            nSlot = FindRune(strToken);
             if (nSpace < 0)
                 break;
             nPos = nSpace + 1;

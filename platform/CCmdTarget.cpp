@@ -1,5 +1,7 @@
 #include "CCmdTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Matches(const CMessageMapEntry& entry, const CMessage& msg) {
@@ -26,11 +28,12 @@ const CMessageMap* CCmdTarget::GetThisMessageMap() {
 
 bool CCmdTarget::DispatchToMap(const CMessage& msg, LRESULT& result) {
     for (const CMessageMap* map = GetMessageMap(); map; map = map->pBaseMap) {
-        for (const CMessageMapEntry& entry : map->entries) {
-            if (Matches(entry, msg)) {
-                result = entry.pfnCall(*this, msg);
-                return true;
-            }
+        const auto entry =
+            std::find_if(map->entries.begin(), map->entries.end(),
+                         [&msg](const CMessageMapEntry& e) { return Matches(e, msg); });
+        if (entry != map->entries.end()) {
+            result = entry->pfnCall(*this, msg);
+            return true;
         }
     }
     return false;

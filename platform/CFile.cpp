@@ -1,5 +1,7 @@
 #include "CFile.h"
 
+#include "FaultInjection.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kBufferSize = size_t{64} * 1024;
 
 CFileException::Cause CauseOf(int error) {
     switch (error) {
@@ -74,6 +76,8 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
 }
 
 UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
+    if (const CReadFaultScope* pFault = CReadFaultScope::Active()) [[unlikely]]
+        nCount = pFault->Limit(m_strPath, m_fd, nCount);
     for (;;) {
         const ssize_t got = ::read(m_fd, pBuffer, nCount);
         if (got >= 0)

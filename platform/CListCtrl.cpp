@@ -20,10 +20,10 @@ int CListCtrl::GetColumnWidth(int nCol) const {
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
-        return CString();
+        return {};
     const Row& row = m_rows[static_cast<size_t>(nItem)];
     if (static_cast<size_t>(nSubItem) >= row.texts.size())
-        return CString();
+        return {};
     return row.texts[static_cast<size_t>(nSubItem)];
 }
 

@@ -39,7 +39,7 @@ CString CString::Mid(int nFirst) const {
 CString CString::Mid(int nFirst, int nCount) const {
     const size_t first = ClampStart(nFirst, m_str.size());
     const size_t count = nCount > 0 ? static_cast<size_t>(nCount) : 0;
-    return CString(m_str.substr(first, count));
+    return {m_str.substr(first, count)};
 }
 
 CString CString::Left(int nCount) const {

@@ -14,6 +14,10 @@ CWnd::CWnd() = default;
 CWnd::~CWnd() {
     if (m_bCreated)
         DestroyWindow();
+    // An object whose window never existed (a dialog that could not be created) must not stay
+    // recorded as the main window once it is gone.
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this)
+        pApp->m_pMainWnd = nullptr;
 }
 
 void CWnd::CreateWindowState(const CString& strClass, int nID, const CString& strText,
@@ -39,11 +43,10 @@ void CWnd::ReleaseChildren() {
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-    for (const auto& child : m_children) {
-        if (child->m_bCreated && child->m_nID == nID)
-            return child.get();
-    }
-    return nullptr;
+    const auto it = std::find_if(m_children.begin(), m_children.end(), [nID](const auto& child) {
+        return child->m_bCreated && child->m_nID == nID;
+    });
+    return it == m_children.end() ? nullptr : it->get();
 }
 
 std::vector<CWnd*> CWnd::GetChildren() const {
@@ -176,8 +179,9 @@ BOOL CWnd::DestroyWindow() {
     if (!m_bCreated)
         return FALSE;
     SendMessage(WM_DESTROY);
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-        (*it)->DestroyWindow();
+    // Children go in reverse order of creation.
+    std::for_each(m_children.rbegin(), m_children.rend(),
+                  [](const auto& child) { child->DestroyWindow(); });
     Notify(&CWndObserver::OnWindowDestroying, *this);
     SendMessage(WM_NCDESTROY);
     m_bCreated = false;

@@ -16,6 +16,6 @@ constexpr LONG MulDiv(LONG number, LONG numerator, LONG denominator) {
 
 // Dialog units to design pixels, edge by edge.
 constexpr CRect MapDialogRect(int x, int y, int cx, int cy) {
-    return CRect(MulDiv(x, kDesignBaseUnitX, 4), MulDiv(y, kDesignBaseUnitY, 8),
-                 MulDiv(x + cx, kDesignBaseUnitX, 4), MulDiv(y + cy, kDesignBaseUnitY, 8));
+    return {MulDiv(x, kDesignBaseUnitX, 4), MulDiv(y, kDesignBaseUnitY, 8),
+            MulDiv(x + cx, kDesignBaseUnitX, 4), MulDiv(y + cy, kDesignBaseUnitY, 8)};
 }

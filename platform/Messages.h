@@ -65,7 +65,12 @@ struct RECT {
 class CRect : public RECT {
 public:
     constexpr CRect() = default;
-    constexpr CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
+    constexpr CRect(LONG l, LONG t, LONG r, LONG b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     [[nodiscard]] LONG Width() const { return right - left; }
     [[nodiscard]] LONG Height() const { return bottom - top; }
     friend bool operator==(const CRect& a, const CRect& b) {

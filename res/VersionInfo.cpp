@@ -1,10 +1,11 @@
 #include "ResourceData.h"
+#include "VersionFields.h"
 
 const VersionResource kVersionInfo{
-    {1, 2, 4, 0},
-    {1, 2, 4, 0},
-    "Freeware",
-    "1.2.4",
-    "Tavorin, the runeword finder",
-    "Copyright (C) 2026 the Tavorin developers",
+    {TAVORIN_VERSION_MAJOR, TAVORIN_VERSION_MINOR, TAVORIN_VERSION_PATCH, TAVORIN_VERSION_BUILD},
+    {TAVORIN_VERSION_MAJOR, TAVORIN_VERSION_MINOR, TAVORIN_VERSION_PATCH, TAVORIN_VERSION_BUILD},
+    TAVORIN_COMMENTS,
+    TAVORIN_VERSION_TEXT,
+    TAVORIN_FILE_DESCRIPTION,
+    TAVORIN_LEGAL_COPYRIGHT,
 };

@@ -20,11 +20,10 @@ constexpr Keyword kKeywords[] = {
 };
 
 const Keyword* FindKeyword(const CString& strToken) {
-    for (const Keyword& keyword : kKeywords) {
-        if (strToken == keyword.pszToken)
-            return &keyword;
-    }
-    return nullptr;
+    const auto* it =
+        std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                     [&](const Keyword& keyword) { return strToken == keyword.pszToken; });
+    return it == std::end(kKeywords) ? nullptr : it;
 }
 
 // Calls examine for every '/'-separated token, empty ones included; nothing is trimmed.

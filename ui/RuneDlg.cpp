@@ -7,8 +7,7 @@
 
 CRuneDlg::CRuneDlg(CWnd* pParent)
     : CDialog(IDD_MAIN_DIALOG, pParent),
-      m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_MAIN_ICON) : 0), m_pData(nullptr),
-      m_bRefreshEnabled(0) {}
+      m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_MAIN_ICON) : 0) {}
 
 CRuneDlg::~CRuneDlg() {
     // The window goes first, so that no handler runs on a database that is gone.

@@ -53,7 +53,7 @@ protected:
 
     HICON m_hIcon;
     std::unique_ptr<CRuneData> m_pData;
-    BYTE m_bRefreshEnabled;
+    BYTE m_bRefreshEnabled = 0;
 
 private:
     enum class Shortcut { CheckAll, ClearAll, Toggle };

@@ -1,0 +1,48 @@
+#include "DialogMetrics.h"
+
+#include "DialogUnits.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int kAlphabetLength = 52;
+
+} // namespace
+
+DialogMetrics::DialogMetrics(const QFont& dialogFont)
+    : m_averageCharWidth(QFontMetricsF(dialogFont).horizontalAdvance(QLatin1String(kAlphabet)) /
+                         kAlphabetLength),
+      m_charHeight(QFontMetrics(dialogFont).height()) {}
+
+DialogMetrics::DialogMetrics(double averageCharWidth, int charHeight)
+    : m_averageCharWidth(averageCharWidth), m_charHeight(charHeight) {}
+
+QRect DialogMetrics::toPixels(const CRect& designRect) const {
+    const double fx = m_averageCharWidth / kDesignBaseUnitX;
+    const double fy = static_cast<double>(m_charHeight) / kDesignBaseUnitY;
+    const auto left = static_cast<int>(std::lround(designRect.left * fx));
+    const auto top = static_cast<int>(std::lround(designRect.top * fy));
+    const auto right = static_cast<int>(std::lround(designRect.right * fx));
+    const auto bottom = static_cast<int>(std::lround(designRect.bottom * fy));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+int DialogMetrics::toPixelWidth(int designWidth) const {
+    return toPixels(CRect(0, 0, designWidth, 0)).width();
+}
+
+int DialogMetrics::toPixelHeight(int designHeight) const {
+    return toPixels(CRect(0, 0, 0, designHeight)).height();
+}
+
+QFont dialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font(QString::fromLatin1(dialogTemplate.pszFontFace ? dialogTemplate.pszFontFace : ""));
+    if (dialogTemplate.nPointSize > 0)
+        font.setPointSize(dialogTemplate.nPointSize);
+    return font;
+}

@@ -1,0 +1,74 @@
+#include "EntryPoint.h"
+
+#include "CWinApp.h"
+#include "DisplayCheck.h"
+#include "HelpFile.h"
+#include "QtPresenter.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#ifndef TAVORIN_BUILD_TREE_HELP
+#define TAVORIN_BUILD_TREE_HELP ""
+#endif
+
+namespace {
+
+std::string g_programName = "tavorin";
+// The display Qt is about to connect to, for the message when it cannot.
+std::string g_displayName;
+
+void failToStart(const std::string& reason) {
+    const std::string line = g_programName + ": " + reason + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+// While Qt connects to the display its complaints would come on top of ours, and a failure
+// there would end in abort(); this turns the failure into our one line and a plain exit.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        failToStart("cannot open the display" + g_displayName);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
+
+int runOnScreen(int argc, char* argv[], const std::function<void()>& onStarted) {
+    if (argc > 0 && argv[0])
+        g_programName = std::filesystem::path(argv[0]).filename().string();
+    const DisplayEnvironment environment = DisplayEnvironment::fromProcess();
+    if (const auto reason = missingDisplay(environment)) {
+        failToStart(*reason);
+        return 1;
+    }
+    if (!environment.strDisplay.empty())
+        g_displayName = " " + environment.strDisplay;
+
+    const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp) {
+        failToStart("no application object");
+        return 1;
+    }
+    QtPresenter presenter;
+    pApp->SetPresenter(&presenter);
+    const QString helpFile = findHelpFile(QCoreApplication::applicationDirPath(),
+                                          QString::fromUtf8(TAVORIN_BUILD_TREE_HELP));
+    pApp->m_strHelpFilePath = CString(QFile::encodeName(helpFile).toStdString());
+    if (onStarted)
+        onStarted();
+
+    const int nExitCode = AfxWinMain(argc, argv);
+    pApp->SetPresenter(nullptr);
+    return nExitCode;
+}

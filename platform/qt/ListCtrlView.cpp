@@ -1,0 +1,240 @@
+#include "ListCtrlView.h"
+
+#include "ListCtrlModel.h"
+#include "ListNavigation.h"
+#include "ListRowDelegate.h"
+#include "ListSelectionMirror.h"
+#include "WindowAppearance.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The row height the layer's pixel sizes were laid out for: a 13-pixel line of the dialog font
+// and the 4 pixels of a row with a check box, so that 11 rows fill the rune list's 192 pixels.
+constexpr int kDesignRowHeight = 17;
+
+constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
+
+} // namespace
+
+template <> void ListCtrlView<QListView>::followModeLayout() {
+    // Rows flow top to bottom into columns as wide as the control's column width.
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    const int columnWidth = m_metrics.toPixelWidth(m_list.GetColumnWidth(0));
+    const int rowHeight = m_metrics.toPixelHeight(kDesignRowHeight);
+    m_pDelegate->setRowHeight(rowHeight);
+    setGridSize(QSize(columnWidth > 0 ? columnWidth : 1, rowHeight));
+    setSpacing(0);
+}
+
+template <> void ListCtrlView<QTreeView>::followModeLayout() {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(selectsWholeRows());
+    setSortingEnabled(false);
+    m_pDelegate->setRowHeight(m_metrics.toPixelHeight(kDesignRowHeight));
+    QHeaderView* pHeader = header();
+    pHeader->setHidden((m_list.GetStyle() & LVS_NOCOLUMNHEADER) != 0);
+    pHeader->setSectionsClickable((m_list.GetStyle() & LVS_NOSORTHEADER) == 0);
+    pHeader->setSortIndicatorShown(false);
+    pHeader->setSectionsMovable(false);
+    pHeader->setStretchLastSection(false);
+    pHeader->setMinimumSectionSize(0);
+    // Widths are the control's; the user does not drag them.
+    pHeader->setSectionResizeMode(QHeaderView::Fixed);
+    for (int column = 0; column < m_pModel->columnCount(); ++column)
+        setColumnWidth(column, m_metrics.toPixelWidth(m_list.GetColumnWidth(column)));
+}
+
+template <typename View>
+ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent)
+    : View(parent), m_list(list), m_metrics(metrics), m_pModel(new ListCtrlModel(list, this)),
+      m_pDelegate(new ListRowDelegate(metrics.toPixelHeight(kDesignRowHeight), this)),
+      m_pMirror(nullptr) {
+    this->setModel(m_pModel);
+    QItemSelectionModel* pDefault = this->selectionModel();
+    m_pMirror = new ListSelectionMirror(m_pModel, selectsWholeRows(), this);
+    this->setSelectionModel(m_pMirror);
+    delete pDefault;
+
+    this->setItemDelegate(m_pDelegate);
+    this->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    this->setSelectionMode((list.GetStyle() & LVS_SINGLESEL)
+                               ? QAbstractItemView::SingleSelection
+                               : QAbstractItemView::ExtendedSelection);
+    this->setSelectionBehavior(selectsWholeRows() ? QAbstractItemView::SelectRows
+                                                  : QAbstractItemView::SelectItems);
+    this->setDragEnabled(false);
+    this->setTextElideMode(Qt::ElideRight);
+    applyWindowEdge(*this, list);
+
+    // Without LVS_SHOWSELALWAYS the selection shows only while the list has the focus.
+    if (!(list.GetStyle() & LVS_SHOWSELALWAYS)) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
+        this->setPalette(palette);
+    }
+
+    QObject::connect(m_pModel, &ListCtrlModel::rowStateChanged, this,
+                     [this](int row, uint, uint newState) { followRowState(row, newState); });
+    QObject::connect(m_pModel, &ListCtrlModel::layoutOfWindowChanged, this,
+                     [this] { followWindow(); });
+    QObject::connect(m_pModel, &QAbstractItemModel::columnsInserted, this,
+                     [this] { followModeLayout(); });
+    followWindow();
+    followAllRows();
+}
+
+template <typename View> ListCtrlView<View>::~ListCtrlView() = default;
+
+template <typename View> bool ListCtrlView<View>::isListMode() const {
+    return (m_list.GetStyle() & LVS_TYPEMASK) == LVS_LIST;
+}
+
+template <typename View> bool ListCtrlView<View>::selectsWholeRows() const {
+    return !isListMode() && (m_list.GetExtendedStyle() & LVS_EX_FULLROWSELECT);
+}
+
+template <typename View> void ListCtrlView<View>::followWindow() {
+    if (!m_pModel->list())
+        return;
+    followWindowPlacement(*this, m_list, m_metrics);
+    if (m_pMirror->selectsWholeRows() != selectsWholeRows()) {
+        m_pMirror->setWholeRows(selectsWholeRows());
+        followAllRows();
+    }
+    this->setSelectionBehavior(selectsWholeRows() ? QAbstractItemView::SelectRows
+                                                  : QAbstractItemView::SelectItems);
+    const Qt::ScrollBarPolicy policy =
+        (m_list.GetStyle() & LVS_NOSCROLL) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    this->setHorizontalScrollBarPolicy(policy);
+    this->setVerticalScrollBarPolicy(policy);
+    followModeLayout();
+}
+
+template <typename View> void ListCtrlView<View>::followRowState(int row, uint newState) {
+    m_pMirror->followRow(row, (newState & LVIS_SELECTED) != 0, (newState & LVIS_FOCUSED) != 0);
+}
+
+template <typename View> void ListCtrlView<View>::followAllRows() {
+    m_pMirror->forgetAll();
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        if (const UINT nState = m_list.GetItemState(row, kSelectedAndFocused))
+            followRowState(row, nState);
+    }
+}
+
+template <typename View> QRect ListCtrlView<View>::checkBoxRect(int row) const {
+    const QModelIndex index = m_pModel->index(row, 0);
+    if (!index.isValid())
+        return {};
+    QStyleOptionViewItem option;
+    this->initViewItemOption(&option);
+    option.rect = this->visualRect(index);
+    return m_pDelegate->checkBoxRect(option, index);
+}
+
+template <typename View> int ListCtrlView<View>::focusedRow() const {
+    return m_list.GetNextItem(-1, LVNI_FOCUSED);
+}
+
+template <typename View> int ListCtrlView<View>::rowsPerPage() const {
+    const int rowHeight = m_metrics.toPixelHeight(kDesignRowHeight);
+    return rowHeight > 0 ? this->viewport()->height() / rowHeight : 1;
+}
+
+template <typename View> void ListCtrlView<View>::toggleCheck(int row) {
+    const QModelIndex index = m_pModel->index(row, 0);
+    const bool bChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    m_pModel->setData(index, bChecked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+template <typename View> void ListCtrlView<View>::focusAndSelect(int row) {
+    m_list.SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
+}
+
+template <typename View> void ListCtrlView<View>::deselectAll() {
+    // Row by row, so that each notification names the row that lost its selection.
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_list.GetNextItem(row, LVNI_SELECTED))
+        m_list.SetItemState(row, 0, LVIS_SELECTED);
+}
+
+template <typename View> void ListCtrlView<View>::pressAt(const QPoint& position) {
+    QModelIndex index = this->indexAt(position);
+    // Without full-row selection only the first column's cell stands for its row.
+    if (index.isValid() && index.column() != 0 && !selectsWholeRows())
+        index = {};
+    if (!index.isValid()) {
+        deselectAll();
+        return;
+    }
+    if (m_pModel->hasCheckBoxes() && checkBoxRect(index.row()).contains(position)) {
+        toggleCheck(index.row());
+        return;
+    }
+    focusAndSelect(index.row());
+}
+
+template <typename View> void ListCtrlView<View>::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_pModel->list())
+        pressAt(event->position().toPoint());
+    event->accept();
+}
+
+template <typename View> void ListCtrlView<View>::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a quick pair counts as a press of its own: two clicks on a check box
+    // toggle it twice.
+    mousePressEvent(event);
+}
+
+template <typename View> void ListCtrlView<View>::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+template <typename View> void ListCtrlView<View>::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+template <typename View> void ListCtrlView<View>::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers chord =
+        event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (!m_pModel->list() || chord) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        const int row = focusedRow();
+        if (row >= 0) {
+            if (m_pModel->hasCheckBoxes())
+                toggleCheck(row);
+            else
+                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        }
+        event->accept();
+        return;
+    }
+    const ListGeometry geometry{m_list.GetItemCount(), rowsPerPage(), isListMode()};
+    const int target = navigatedRow(static_cast<Qt::Key>(event->key()), focusedRow(), geometry);
+    if (target < 0) {
+        // Enter, Escape, F1 and the rest belong to the dialog.
+        event->ignore();
+        return;
+    }
+    focusAndSelect(target);
+    event->accept();
+}
+
+template class ListCtrlView<QListView>;
+template class ListCtrlView<QTreeView>;

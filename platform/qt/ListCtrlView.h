@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CListCtrl.h"
+#include "DialogMetrics.h"
+
+#include <QListView>
+#include <QTreeView>
+
+class ListCtrlModel;
+class ListRowDelegate;
+class ListSelectionMirror;
+
+// A list-view control on screen: LVS_LIST as a QListView whose rows flow top to bottom into
+// columns of the control's column width, LVS_REPORT as a QTreeView with the control's columns.
+// It shows the control's model and nothing of its own: a click, an arrow key or Space becomes
+// the CListCtrl call a user's action makes, and the row states come back through the model.
+template <typename View> class ListCtrlView : public View {
+public:
+    ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent);
+    ~ListCtrlView() override;
+
+    [[nodiscard]] ListCtrlModel& listModel() const { return *m_pModel; }
+    // Where row's check box is drawn, in viewport coordinates; empty without check boxes.
+    [[nodiscard]] QRect checkBoxRect(int row) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void followWindow();
+    void followModeLayout();
+    void followRowState(int row, uint newState);
+    void followAllRows();
+
+    void pressAt(const QPoint& position);
+    void toggleCheck(int row);
+    void focusAndSelect(int row);
+    void deselectAll();
+    [[nodiscard]] int focusedRow() const;
+    [[nodiscard]] int rowsPerPage() const;
+    [[nodiscard]] bool isListMode() const;
+    [[nodiscard]] bool selectsWholeRows() const;
+
+    // NOTE: only valid while the model still has its list; the layer may destroy the control
+    // before the view goes, and every entry from Qt checks that first.
+    CListCtrl& m_list;
+    DialogMetrics m_metrics;
+    ListCtrlModel* m_pModel;
+    ListRowDelegate* m_pDelegate;
+    ListSelectionMirror* m_pMirror;
+};
+
+// The layout of each mode: rows flowing into columns, or a table with a header.
+template <> void ListCtrlView<QListView>::followModeLayout();
+template <> void ListCtrlView<QTreeView>::followModeLayout();
+
+using ListModeView = ListCtrlView<QListView>;
+using ReportModeView = ListCtrlView<QTreeView>;
+
+extern template class ListCtrlView<QListView>;
+extern template class ListCtrlView<QTreeView>;

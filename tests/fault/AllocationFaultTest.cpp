@@ -1,0 +1,103 @@
+// A failed allocation while the dialog sets itself up: the platform's CMemoryException leaves
+// the set-up, the window layer reports it, and the dialog goes on or the program ends cleanly.
+// The sanitizer build checks that nothing leaks on any of these paths.
+
+#include "AllocationFaults.h"
+#include "FaultFixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+class AllocationFault : public DialogFixture {
+protected:
+    void SetUp() override {
+        dir.Write("runenames.txt", FixtureRuneNames());
+        dir.Write("runewords.txt", FixtureRunewords());
+        dir.Write("itemtypes.txt", FixtureItemTypes());
+    }
+    void TearDown() override { allocation_faults::Disarm(); }
+};
+
+class DatabaseAllocationFault : public AllocationFault,
+                                public ::testing::WithParamInterface<long> {};
+
+// The database's three arrays are the only array allocations of the set-up, so the n-th array
+// allocation is the n-th array of the database: rune names, runewords, item types.
+TEST_F(AllocationFault, TheDatabaseArraysAreTheSetUpsOnlyArrays) {
+    const long before = allocation_faults::ArrayAllocations();
+    CreateDialogIn(dir.path());
+    EXPECT_EQ(allocation_faults::ArrayAllocations() - before, 3);
+}
+
+TEST_P(DatabaseAllocationFault, IsReportedAndTheDialogGoesOnWithoutADatabase) {
+    allocation_faults::FailNthArrayAllocation(GetParam());
+    CreateDialogIn(dir.path());
+    allocation_faults::Disarm();
+    ASSERT_TRUE(allocation_faults::Failed());
+
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Out of memory.");
+    EXPECT_EQ(presenter.boxes[0].type, MB_ICONERROR);
+    EXPECT_EQ(dlg.GetData(), nullptr);
+    EXPECT_EQ(Runes().GetItemCount(), 0);
+    EXPECT_FALSE(dlg.IsRefreshEnabled());
+
+    // Every handler copes with the missing database.
+    UseEveryControl(dlg);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(dlg.IsRefreshEnabled());
+    EXPECT_EQ(Words().GetItemCount(), 0);
+    Press(IDOK);
+    EXPECT_TRUE(dlg.IsEnded());
+}
+
+TEST_P(DatabaseAllocationFault, EndsTheWholeProgramCleanly) {
+    CurrentDirScope cwdScope(dir.path());
+    allocation_faults::FailNthArrayAllocation(GetParam());
+    EXPECT_EQ(RunProgram(presenter), 0);
+    EXPECT_TRUE(allocation_faults::Failed());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Out of memory.");
+    EXPECT_EQ(presenter.unendedLoops, 0);
+}
+
+std::string ArrayName(const ::testing::TestParamInfo<long>& info) {
+    const char* const names[] = {"", "RuneNames", "Runewords", "ItemTypes"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachArray, DatabaseAllocationFault, ::testing::Values(1L, 2L, 3L),
+                         ArrayName);
+
+// Any one allocation of the set-up failing, the database object's own included, costs one
+// report; the dialog stays usable with what was set up before it.
+TEST_F(AllocationFault, AtAnyAllocationOfTheSetUpCostsOneReport) {
+    CurrentDirScope cwdScope(dir.path());
+    int cases = 0;
+    int withoutDatabase = 0;
+    for (long n = 1;; ++n) {
+        presenter.boxes.clear();
+        CRuneDlg each;
+        // Counting starts when the set-up does, after the window and its controls exist.
+        each.SetMessageSpy([n](const CMessage& msg) {
+            if (msg.message == WM_INITDIALOG)
+                allocation_faults::FailNthAllocation(n);
+        });
+        ASSERT_TRUE(each.Create(IDD_MAIN_DIALOG));
+        allocation_faults::Disarm();
+        each.SetMessageSpy(nullptr);
+        if (!allocation_faults::Failed())
+            break; // the set-up needs fewer than n allocations
+        ++cases;
+        withoutDatabase += each.GetData() == nullptr;
+
+        UseEveryControl(each);
+        ASSERT_EQ(presenter.boxes.size(), 1u) << "allocation " << n;
+        ASSERT_EQ(presenter.boxes[0].text, "Out of memory.") << "allocation " << n;
+    }
+    EXPECT_GT(cases, withoutDatabase);
+    EXPECT_GT(withoutDatabase, 0);
+}
+
+} // namespace
