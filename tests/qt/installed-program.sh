@@ -29,7 +29,7 @@ install)
     done
     desktop=$prefix/share/applications/org.tavorin.Tavorin.desktop
     grep -qx "Path=$prefix/share/tavorin" "$desktop" || fail "Path= does not name $prefix/share/tavorin"
-    grep -qx "Exec=$prefix/bin/tavorin" "$desktop" || fail "Exec= does not name $prefix/bin/tavorin"
+    grep -qx "Exec=\"$prefix/bin/tavorin\"" "$desktop" || fail "Exec= does not name $prefix/bin/tavorin"
     [ "$(head -c 8 "$prefix/share/icons/hicolor/32x32/apps/tavorin.png" | od -An -tx1 | tr -d ' ')" = \
         89504e470d0a1a0a ] || fail "the icon is not a PNG"
     ;;
