@@ -96,28 +96,44 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const CMessage msg{message, wParam, lParam};
     if (m_spy)
         m_spy(msg);
-    const CMessage* pPrevious = m_pCurrentMsg;
+    // The message in hand goes back to the outer one however this call ends.
+    struct CurrentMessage {
+        const CMessage*& slot;
+        const CMessage* previous;
+        ~CurrentMessage() { slot = previous; }
+    } const current{m_pCurrentMsg, m_pCurrentMsg};
     m_pCurrentMsg = &msg;
     LRESULT result = 0;
     // As on the platform, an exception that leaves a handler is reported and the program goes
     // on with the next message.
     try {
         result = WindowProc(message, wParam, lParam);
-    } catch (const CException& e) {
-        ReportException(e.GetErrorMessage());
-    } catch (const std::bad_alloc&) {
-        ReportException("Out of memory.");
-    } catch (const std::exception& e) {
-        ReportException(e.what());
+    } catch (...) {
+        ReportCurrentException();
     }
-    m_pCurrentMsg = pPrevious;
     return result;
 }
 
-void CWnd::ReportException(const CString& strMessage) {
-    const CWinApp* pApp = AfxGetApp();
-    const CString strCaption = pApp ? pApp->m_strAppName : CString("Error");
-    MessageBoxA(nullptr, strMessage.GetString(), strCaption.GetString(), MB_ICONERROR);
+void CWnd::ReportCurrentException() noexcept {
+    try {
+        CString strMessage;
+        try {
+            throw;
+        } catch (const CException& e) {
+            strMessage = e.GetErrorMessage();
+        } catch (const std::bad_alloc&) {
+            strMessage = "Out of memory.";
+        } catch (const std::exception& e) {
+            strMessage = e.what();
+        } catch (...) {
+            strMessage = "An unexpected error occurred.";
+        }
+        const CWinApp* pApp = AfxGetApp();
+        const CString strCaption = pApp ? pApp->m_strAppName : CString("Error");
+        MessageBoxA(nullptr, strMessage.GetString(), strCaption.GetString(), MB_ICONERROR);
+    } catch (...) {
+        // Not even the report could be made (memory is gone); there is nothing more to tell.
+    }
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -89,7 +89,8 @@ protected:
 private:
     friend class CPaintDC;
     friend class CDialog;
-    void ReportException(const CString& strMessage);
+    // Reports the exception being handled in an error box; never throws.
+    static void ReportCurrentException() noexcept;
 
     bool m_bCreated = false;
     int m_nID = 0;

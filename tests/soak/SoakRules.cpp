@@ -60,8 +60,8 @@ void SoakRules::BeforeEvent() {
 void SoakRules::AfterEvent(const std::string& strEvent) {
     EXPECT_FALSE(m_dlg.IsEnded()) << strEvent;
     EXPECT_TRUE(m_dlg.IsRefreshEnabled()) << strEvent;
-    EXPECT_FALSE(m_bRowChangedAfterRebuild) << "a runeword row changed after a rebuild: "
-                                            << strEvent;
+    EXPECT_FALSE(m_bRowChangedAfterRebuild)
+        << "a runeword row changed after a rebuild: " << strEvent;
     switch (m_last) {
     case LastChange::Rebuild:
         EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetNextItem(-1, LVNI_SELECTED), -1) << strEvent;

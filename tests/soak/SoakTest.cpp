@@ -85,10 +85,9 @@ TEST(Soak, RandomInputOnTheRealDialogKeepsItsRules) {
                 rules.BeforeEvent();
                 const std::string strEvent = user.Act();
                 ++nPlayed;
-                const std::string strWhen = "event " + std::to_string(nPlayed) + " (" +
-                                            strEvent + "), seed " + std::to_string(nSeed);
+                const std::string strWhen = "event " + std::to_string(nPlayed) + " (" + strEvent +
+                                            "), seed " + std::to_string(nSeed);
                 rules.AfterEvent(strWhen);
-                std::cerr << strEvent << " rows=" << static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST))->GetItemCount() << " desc=" << dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().GetLength() << "\n";
                 if (nPlayed % kEventsBetweenFullChecks == 0) {
                     rules.CheckEverything(strWhen);
                     ++nFullChecks;
@@ -106,8 +105,8 @@ TEST(Soak, RandomInputOnTheRealDialogKeepsItsRules) {
 
     EXPECT_EQ(nPlayed, nEvents);
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front();
-    std::cout << "soak: " << nPlayed << " events, " << nFullChecks << " full checks, seed "
-              << nSeed << "\n";
+    std::cout << "soak: " << nPlayed << " events, " << nFullChecks << " full checks, seed " << nSeed
+              << "\n";
     ::testing::Test::RecordProperty("events", nPlayed);
     ::testing::Test::RecordProperty("full_checks", nFullChecks);
 }

@@ -13,21 +13,19 @@
 
 namespace {
 
-constexpr std::array kShortcutButtons{IDC_ALL_RUNES,       IDC_NO_RUNES,    IDC_COMMON,
-                                      IDC_SEMI_RARE,       IDC_EXTREMELY_RARE,
-                                      IDC_ALL_ITEMS,       IDC_NO_ITEMS,    IDC_ALL_WEAPONS,
-                                      IDC_MELEE_WEAPONS,   IDC_MISSILE_WEAPONS,
-                                      IDC_ALL_DEFENCE};
+constexpr std::array kShortcutButtons{IDC_ALL_RUNES,       IDC_NO_RUNES,       IDC_COMMON,
+                                      IDC_SEMI_RARE,       IDC_EXTREMELY_RARE, IDC_ALL_ITEMS,
+                                      IDC_NO_ITEMS,        IDC_ALL_WEAPONS,    IDC_MELEE_WEAPONS,
+                                      IDC_MISSILE_WEAPONS, IDC_ALL_DEFENCE};
 
 // The buttons' mnemonics; X ("E&xit") is left out.
 constexpr std::array kMnemonics{Qt::Key_A, Qt::Key_N, Qt::Key_C, Qt::Key_S, Qt::Key_E, Qt::Key_I,
                                 Qt::Key_O, Qt::Key_W, Qt::Key_M, Qt::Key_P, Qt::Key_D};
 
 // Keys of lists and of the dialog's focus; a plain letter does nothing much anywhere.
-constexpr std::array kKeys{Qt::Key_Up,       Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
-                           Qt::Key_Home,     Qt::Key_End,      Qt::Key_PageUp,
-                           Qt::Key_PageDown, Qt::Key_Space,    Qt::Key_Tab,  Qt::Key_Backtab,
-                           Qt::Key_R};
+constexpr std::array kKeys{Qt::Key_Up,    Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right,
+                           Qt::Key_Home,  Qt::Key_End,  Qt::Key_PageUp,  Qt::Key_PageDown,
+                           Qt::Key_Space, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_R};
 
 template <typename View> QRect VisibleRect(const View& view, const QRect& rect) {
     return rect.intersected(view.viewport()->rect());
