@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <stdexcept>
 
@@ -96,12 +97,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const CMessage msg{message, wParam, lParam};
     if (m_spy)
         m_spy(msg);
-    // The message in hand goes back to the outer one however this call ends.
-    struct CurrentMessage {
-        const CMessage*& slot;
-        const CMessage* previous;
-        ~CurrentMessage() { slot = previous; }
-    } const current{m_pCurrentMsg, m_pCurrentMsg};
+    const CMessage* pPrevious = m_pCurrentMsg;
     m_pCurrentMsg = &msg;
     LRESULT result = 0;
     // As on the platform, an exception that leaves a handler is reported and the program goes
@@ -109,16 +105,18 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     try {
         result = WindowProc(message, wParam, lParam);
     } catch (...) {
-        ReportCurrentException();
+        ReportException(std::current_exception());
     }
+    // Nothing escapes the catch above, so the outer message is always restored.
+    m_pCurrentMsg = pPrevious;
     return result;
 }
 
-void CWnd::ReportCurrentException() noexcept {
+void CWnd::ReportException(const std::exception_ptr& pException) noexcept {
     try {
         CString strMessage;
         try {
-            throw;
+            std::rethrow_exception(pException);
         } catch (const CException& e) {
             strMessage = e.GetErrorMessage();
         } catch (const std::bad_alloc&) {

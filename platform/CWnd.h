@@ -5,6 +5,7 @@
 #include "WindowObserver.h"
 #include "WindowStyles.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -89,8 +90,8 @@ protected:
 private:
     friend class CPaintDC;
     friend class CDialog;
-    // Reports the exception being handled in an error box; never throws.
-    static void ReportCurrentException() noexcept;
+    // Reports the exception in an error box; never throws.
+    static void ReportException(const std::exception_ptr& pException) noexcept;
 
     bool m_bCreated = false;
     int m_nID = 0;
