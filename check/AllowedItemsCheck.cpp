@@ -3,6 +3,8 @@
 #include "NearMiss.h"
 #include "RunewordRecord.h"
 
+#include <algorithm>
+
 namespace check {
 
 namespace {
@@ -28,14 +30,14 @@ std::string WhereEmpty(size_t index, size_t count) {
 
 // A name the user did write in the item-types file, but past what the program reads.
 std::string UnreadHint(const LoadedData& loaded, const std::string& token) {
-    for (const ItemLineLayout& item : loaded.itemTypesLayout.unreadItems) {
-        if (item.name == token)
-            return " (" + loaded.itemTypes.path + " holds it on " +
-                   LineRef(loaded.itemTypes.text.LineAt(item.offset)) + ", past the " +
-                   std::to_string(loaded.data.GetItemTypeCount()) +
-                   " item types the program reads)";
-    }
-    return "";
+    const auto& unread = loaded.itemTypesLayout.unreadItems;
+    const auto item = std::find_if(unread.begin(), unread.end(),
+                                   [&](const ItemLineLayout& line) { return line.name == token; });
+    if (item == unread.end())
+        return "";
+    return " (" + loaded.itemTypes.path + " holds it on " +
+           LineRef(loaded.itemTypes.text.LineAt(item->offset)) + ", past the " +
+           std::to_string(loaded.data.GetItemTypeCount()) + " item types the program reads)";
 }
 
 int RuneCount(const RunewordInfo& info) {

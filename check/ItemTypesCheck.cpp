@@ -52,7 +52,9 @@ public:
     }
 
 private:
-    int LineAt(std::uint64_t offset) const { return m_loaded.itemTypes.text.LineAt(offset); }
+    [[nodiscard]] int LineAt(std::uint64_t offset) const {
+        return m_loaded.itemTypes.text.LineAt(offset);
+    }
 
     void CheckGroups() {
         const int groups = m_layout.GroupCount();
@@ -96,13 +98,12 @@ private:
         }
     }
 
-    std::string ItemNamedAfter(const SeparatorLayout& separator) const {
+    [[nodiscard]] std::string ItemNamedAfter(const SeparatorLayout& separator) const {
         const std::uint64_t next = separator.offset + 1 + separator.skipped.size();
-        for (const ItemLineLayout& item : m_layout.items) {
-            if (item.offset == next)
-                return ", named " + Quote(item.name);
-        }
-        return "";
+        const auto item =
+            std::find_if(m_layout.items.begin(), m_layout.items.end(),
+                         [next](const ItemLineLayout& line) { return line.offset == next; });
+        return item == m_layout.items.end() ? "" : ", named " + Quote(item->name);
     }
 
     void CheckCount() {

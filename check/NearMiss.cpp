@@ -2,6 +2,8 @@
 
 #include "DisplayText.h"
 
+#include <algorithm>
+
 namespace check {
 
 namespace {
@@ -24,10 +26,8 @@ std::string Folded(std::string_view text, bool foldCase, bool dropSpaces) {
 
 std::optional<NearMiss> FindNearMiss(std::string_view name,
                                      const std::vector<std::string>& candidates) {
-    for (const std::string& candidate : candidates) {
-        if (candidate == name)
-            return std::nullopt;
-    }
+    if (std::find(candidates.begin(), candidates.end(), name) != candidates.end())
+        return std::nullopt;
     const std::string key = Folded(name, true, true);
     for (const std::string& candidate : candidates) {
         if (candidate.empty() || Folded(candidate, true, true) != key)

@@ -15,6 +15,7 @@ std::string Joined(const std::vector<std::string>& tokens, size_t count) {
 
 std::vector<std::string> RuneNames(const LoadedData& loaded) {
     std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(loaded.data.GetRuneCount()));
     for (int i = 0; i < loaded.data.GetRuneCount(); ++i)
         names.push_back(loaded.data.GetRuneName(i).str());
     return names;
@@ -34,7 +35,7 @@ std::string WhyNoRune(const LoadedData& loaded, const std::string& token) {
     if (const auto miss = FindNearMiss(token, RuneNames(loaded)))
         return "names no rune (it " + DescribeNearMiss(*miss) + ", and names compare exactly)";
     const auto& lines = loaded.runeNamesLayout.lines;
-    for (size_t i = static_cast<size_t>(loaded.data.GetRuneCount()); i < lines.size(); ++i) {
+    for (auto i = static_cast<size_t>(loaded.data.GetRuneCount()); i < lines.size(); ++i) {
         if (lines[i].text == token)
             return "names no rune (" + loaded.runeNames.path + " holds it on " +
                    LineRef(loaded.runeNames.text.LineAt(lines[i].offset)) + ", past the " +

@@ -3,10 +3,13 @@
 #include "DisplayText.h"
 #include "resource.h"
 
+#include <algorithm>
+
 namespace {
 
 struct PurposeName {
     int nID;
+    // cppcheck-suppress unusedStructMember ; read through the find_if below
     const char* pszName;
 };
 
@@ -24,10 +27,11 @@ constexpr PurposeName kPurposeNames[] = {
 QString accessibleNameFor(const CWnd& control) {
     // Labels carry no id of their own.
     if (control.GetDlgCtrlID() != IDC_STATIC) {
-        for (const PurposeName& purpose : kPurposeNames) {
-            if (purpose.nID == control.GetDlgCtrlID())
-                return QString::fromLatin1(purpose.pszName);
-        }
+        const auto* purpose = std::find_if(
+            std::begin(kPurposeNames), std::end(kPurposeNames),
+            [&](const PurposeName& entry) { return entry.nID == control.GetDlgCtrlID(); });
+        if (purpose != std::end(kPurposeNames))
+            return QString::fromLatin1(purpose->pszName);
     }
     return withoutMnemonic(displayText(control.GetWindowText()));
 }

@@ -29,7 +29,7 @@ QRect DialogMetrics::toPixels(const CRect& designRect) const {
     const auto top = static_cast<int>(std::lround(designRect.top * fy));
     const auto right = static_cast<int>(std::lround(designRect.right * fx));
     const auto bottom = static_cast<int>(std::lround(designRect.bottom * fy));
-    return QRect(left, top, right - left, bottom - top);
+    return {left, top, right - left, bottom - top};
 }
 
 int DialogMetrics::toPixelWidth(int designWidth) const {

@@ -125,13 +125,13 @@ void DialogWindow::showCentred() {
     // OnInitDialog's TRUE hands the focus to the first control that Tab can reach.
     const CDialog* pDlg = dialog();
     if (pDlg && pDlg->GetInitDialogResult()) {
-        for (QWidget* pControl : m_controls) {
-            if (pControl->isEnabled() && pControl->isVisible() &&
-                (pControl->focusPolicy() & Qt::TabFocus)) {
-                pControl->setFocus(Qt::ActiveWindowFocusReason);
-                break;
-            }
-        }
+        const auto first =
+            std::find_if(m_controls.begin(), m_controls.end(), [](const QWidget* pControl) {
+                return pControl->isEnabled() && pControl->isVisible() &&
+                       (pControl->focusPolicy() & Qt::TabFocus);
+            });
+        if (first != m_controls.end())
+            (*first)->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

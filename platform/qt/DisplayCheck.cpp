@@ -1,5 +1,6 @@
 #include "DisplayCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ std::vector<std::string> platformNames(const std::string& strPlatform) {
         if (end == std::string::npos)
             end = strPlatform.size();
         std::string name = strPlatform.substr(start, end - start);
-        name = name.substr(0, name.find(':'));
+        name.resize(std::min(name.size(), name.find(':')));
         if (!name.empty())
             names.push_back(name);
         start = end + 1;

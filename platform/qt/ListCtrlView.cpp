@@ -57,8 +57,7 @@ template <> void ListCtrlView<QTreeView>::followModeLayout() {
 template <typename View>
 ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent)
     : View(parent), m_list(list), m_metrics(metrics), m_pModel(new ListCtrlModel(list, this)),
-      m_pDelegate(new ListRowDelegate(metrics.toPixelHeight(kDesignRowHeight), this)),
-      m_pMirror(nullptr) {
+      m_pDelegate(new ListRowDelegate(metrics.toPixelHeight(kDesignRowHeight), this)) {
     this->setModel(m_pModel);
     QItemSelectionModel* pDefault = this->selectionModel();
     m_pMirror = new ListSelectionMirror(m_pModel, selectsWholeRows(), this);

@@ -51,7 +51,7 @@ private:
     DialogMetrics m_metrics;
     ListCtrlModel* m_pModel;
     ListRowDelegate* m_pDelegate;
-    ListSelectionMirror* m_pMirror;
+    ListSelectionMirror* m_pMirror = nullptr;
 };
 
 // The layout of each mode: rows flowing into columns, or a table with a header.

@@ -82,11 +82,13 @@ void QtPresenter::ShowHelp(const CString& strHelpFile) {
 }
 
 DialogWindow* QtPresenter::windowOf(const CDialog& dlg) const {
-    for (const ModalRun& run : m_runs) {
-        if (run.pDialog == &dlg)
-            return run.pWindow;
-    }
-    return nullptr;
+    return windowOf(&dlg);
+}
+
+DialogWindow* QtPresenter::windowOf(const CWnd* pWnd) const {
+    const auto run = std::find_if(m_runs.begin(), m_runs.end(),
+                                  [pWnd](const ModalRun& each) { return each.pDialog == pWnd; });
+    return run == m_runs.end() ? nullptr : run->pWindow;
 }
 
 QFont QtPresenter::fontFor(const CDialog& dlg) const {
@@ -97,10 +99,8 @@ QFont QtPresenter::fontFor(const CDialog& dlg) const {
 
 QWidget* QtPresenter::ownerWindow(const CWnd* pOwner) const {
     for (const CWnd* pWnd = pOwner; pWnd; pWnd = pWnd->GetParent()) {
-        for (const ModalRun& run : m_runs) {
-            if (run.pDialog == pWnd)
-                return run.pWindow;
-        }
+        if (DialogWindow* pWindow = windowOf(pWnd))
+            return pWindow;
     }
     // A box without an owner still stands in front of the dialog that is open.
     return m_runs.empty() ? nullptr : m_runs.back().pWindow;

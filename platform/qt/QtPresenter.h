@@ -28,6 +28,9 @@ public:
     [[nodiscard]] DialogWindow* windowOf(const CDialog& dlg) const;
 
 private:
+    // The window of the modal run whose dialog is this window, or null.
+    [[nodiscard]] DialogWindow* windowOf(const CWnd* pWnd) const;
+
     struct ModalRun {
         CDialog* pDialog;
         DialogWindow* pWindow;

@@ -8,5 +8,5 @@ QIcon iconFromResources(HICON hIcon) {
     const IconResource* pIcon = AfxFindIcon(hIcon);
     if (!pIcon || pIcon->xpm.empty())
         return {};
-    return QIcon(QPixmap(pIcon->xpm.data()));
+    return {QPixmap(pIcon->xpm.data())};
 }
