@@ -1,14 +1,19 @@
 #include "ListCtrlView.h"
 
+#include "DisplayText.h"
 #include "ListCtrlModel.h"
 #include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
 #include "WindowAppearance.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -170,6 +175,24 @@ template <typename View> void ListCtrlView<View>::deselectAll() {
         m_list.SetItemState(row, 0, LVIS_SELECTED);
 }
 
+template <typename View> void ListCtrlView<View>::typeAhead(const QString& text) {
+    if (!m_typedClock.isValid() || m_typedClock.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_typedClock.restart();
+    m_typed += text;
+    // One letter typed again and again steps through the rows that begin with it.
+    const bool bOneLetter = std::all_of(m_typed.begin(), m_typed.end(), [&](QChar ch) {
+        return ch.toCaseFolded() == m_typed.front().toCaseFolded();
+    });
+    std::vector<QString> texts;
+    texts.reserve(static_cast<size_t>(m_list.GetItemCount()));
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        texts.push_back(displayText(m_list.GetItemText(row, 0)));
+    const int row = typedAheadRow(texts, focusedRow(), bOneLetter ? m_typed.left(1) : m_typed);
+    if (row >= 0)
+        focusAndSelect(row);
+}
+
 template <typename View> void ListCtrlView<View>::pressAt(const QPoint& position) {
     QModelIndex index = this->indexAt(position);
     // Without full-row selection only the first column's cell stands for its row.
@@ -221,6 +244,12 @@ template <typename View> void ListCtrlView<View>::keyPressEvent(QKeyEvent* event
             else
                 m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
         }
+        event->accept();
+        return;
+    }
+    // A printable character searches the rows by their text, as a list-view's type-ahead does.
+    if (const QString text = event->text(); !text.isEmpty() && text.front().isPrint()) {
+        typeAhead(text);
         event->accept();
         return;
     }

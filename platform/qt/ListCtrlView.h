@@ -3,6 +3,7 @@
 #include "CListCtrl.h"
 #include "DialogMetrics.h"
 
+#include <QElapsedTimer>
 #include <QListView>
 #include <QTreeView>
 
@@ -40,6 +41,7 @@ private:
     void toggleCheck(int row);
     void focusAndSelect(int row);
     void deselectAll();
+    void typeAhead(const QString& text);
     [[nodiscard]] int focusedRow() const;
     [[nodiscard]] int rowsPerPage() const;
     [[nodiscard]] bool isListMode() const;
@@ -52,6 +54,9 @@ private:
     ListCtrlModel* m_pModel;
     ListRowDelegate* m_pDelegate;
     ListSelectionMirror* m_pMirror = nullptr;
+    // What was typed in quick succession, for type-ahead.
+    QString m_typed;
+    QElapsedTimer m_typedClock;
 };
 
 // The layout of each mode: rows flowing into columns, or a table with a header.

@@ -46,3 +46,16 @@ int navigatedRow(Qt::Key key, int nFocusedRow, const ListGeometry& geometry) {
         return key == Qt::Key_End ? nLast : 0;
     return std::clamp(nTarget, 0, nLast);
 }
+
+int typedAheadRow(const std::vector<QString>& texts, int nFocusedRow, const QString& prefix) {
+    const int nRows = static_cast<int>(texts.size());
+    if (nRows == 0 || prefix.isEmpty())
+        return -1;
+    const int nStart = std::clamp(prefix.size() == 1 ? nFocusedRow + 1 : nFocusedRow, 0, nRows);
+    for (int step = 0; step < nRows; ++step) {
+        const int row = (nStart + step) % nRows;
+        if (texts[static_cast<size_t>(row)].startsWith(prefix, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}

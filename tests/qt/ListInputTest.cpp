@@ -115,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, ListNavigationKeys,
                                            Navigation{"HomeGoesToTheFirst", 20, Qt::Key_Home, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ListInput, TypingARunesFirstLettersMovesToIt) {
+    Open();
+    ClickRowText(RuneView(), 0);
+    QTest::keyClicks(&RuneView(), "na");
+    EXPECT_EQ(Runes().GetItemText(Runes().GetNextItem(-1, LVNI_FOCUSED), 0), "Naev");
+    EXPECT_EQ(Runes().GetItemText(Runes().GetNextItem(-1, LVNI_SELECTED), 0), "Naev");
+}
+
 TEST_F(ListInput, SelectingARunewordShowsItsDescriptionCentredLineByLine) {
     Open();
     ClickCheckBox(RuneView(), kHov);

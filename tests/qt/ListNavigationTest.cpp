@@ -48,3 +48,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct Typing {
+    const char* name;
+    int nFocused;
+    const char* prefix;
+    int nExpected;
+};
+
+void PrintTo(const Typing& value, std::ostream* pOut) {
+    *pOut << value.name;
+}
+
+class TypedAheadRow : public ::testing::TestWithParam<Typing> {};
+
+TEST_P(TypedAheadRow, FindsTheNextRowThatBeginsWithTheTypedText) {
+    const std::vector<QString> texts{"Alm", "Azh", "Brai", "brim", "", "Dern"};
+    const Typing& typing = GetParam();
+    EXPECT_EQ(typedAheadRow(texts, typing.nFocused, QString::fromLatin1(typing.prefix)),
+              typing.nExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, TypedAheadRow,
+                         ::testing::Values(Typing{"LetterFromNothingFindsTheFirst", -1, "a", 0},
+                                           Typing{"SameLetterStepsOn", 0, "a", 1},
+                                           Typing{"SameLetterWrapsRound", 1, "a", 0},
+                                           Typing{"LettersCompareWithoutCase", 2, "B", 3},
+                                           Typing{"LongerPrefixMayStayOnTheFocusedRow", 2, "bra",
+                                                  2},
+                                           Typing{"LongerPrefixMovesOn", 0, "az", 1},
+                                           Typing{"NoMatchMovesNothing", 3, "x", -1},
+                                           Typing{"EmptyPrefixMovesNothing", 0, "", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedAheadRowOfNoRows, MovesNothing) {
+    EXPECT_EQ(typedAheadRow({}, -1, QStringLiteral("a")), -1);
+}
+
+} // namespace
