@@ -17,6 +17,10 @@ CWnd::~CWnd() {
         DestroyWindow();
     // An object whose window never existed (a dialog that could not be created) must not stay
     // recorded as the main window once it is gone.
+    ForgetAsMainWindow();
+}
+
+void CWnd::ForgetAsMainWindow() {
     if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this)
         pApp->m_pMainWnd = nullptr;
 }
@@ -181,8 +185,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_NCDESTROY:
         // The main window going away ends the application's hold on it.
-        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this)
-            pApp->m_pMainWnd = nullptr;
+        ForgetAsMainWindow();
         return 0;
     default:
         return 0;

@@ -90,6 +90,8 @@ protected:
 private:
     friend class CPaintDC;
     friend class CDialog;
+    // Ends the application's hold on this window if it is the main one.
+    void ForgetAsMainWindow();
     // Reports the exception in an error box; never throws.
     static void ReportException(const std::exception_ptr& pException) noexcept;
 

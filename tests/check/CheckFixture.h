@@ -75,12 +75,7 @@ struct DataFiles {
     std::optional<std::string> itemTypes = ItemTypes();
 
     void WriteTo(const testing_support::TempDir& dir) const {
-        if (runeNames)
-            dir.Write("runenames.txt", *runeNames);
-        if (runewords)
-            dir.Write("runewords.txt", *runewords);
-        if (itemTypes)
-            dir.Write("itemtypes.txt", *itemTypes);
+        dir.WriteDataFiles(runeNames, runewords, itemTypes);
     }
 };
 

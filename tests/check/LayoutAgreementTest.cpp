@@ -37,9 +37,11 @@ const std::vector<std::string> kItemTypePieces = {"Helm", "",  "*", "*x",       
 std::unique_ptr<LoadedData> LoadRandomSet(unsigned seed) {
     std::mt19937 random(seed);
     testing_support::TempDir dir;
-    dir.Write("runenames.txt", RandomFile(random, kRuneNamePieces));
-    dir.Write("runewords.txt", RandomFile(random, kRunewordPieces));
-    dir.Write("itemtypes.txt", RandomFile(random, kItemTypePieces));
+    // One statement per file, so that the random pieces are drawn in a fixed order.
+    const std::string runeNames = RandomFile(random, kRuneNamePieces);
+    const std::string runewords = RandomFile(random, kRunewordPieces);
+    const std::string itemTypes = RandomFile(random, kItemTypePieces);
+    dir.WriteDataFiles(runeNames, runewords, itemTypes);
     return check::LoadDataFiles(dir.path().string());
 }
 

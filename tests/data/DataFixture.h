@@ -14,15 +14,11 @@ using FileText = std::optional<std::string>;
 inline std::unique_ptr<CRuneData> LoadData(const FileText& runeNames, const FileText& runewords,
                                            const FileText& itemTypes) {
     testing_support::TempDir dir;
+    dir.WriteDataFiles(runeNames, runewords, itemTypes);
     auto data = std::make_unique<CRuneData>(33, 168, 18);
-    auto load = [&](const FileText& bytes, const char* name, auto loader) {
-        if (bytes)
-            dir.Write(name, *bytes);
-        (data.get()->*loader)((dir.path() / name).string());
-    };
-    load(runeNames, "runenames.txt", &CRuneData::LoadRuneNames);
-    load(runewords, "runewords.txt", &CRuneData::LoadRunewords);
-    load(itemTypes, "itemtypes.txt", &CRuneData::LoadItemTypes);
+    data->LoadRuneNames((dir.path() / "runenames.txt").string());
+    data->LoadRunewords((dir.path() / "runewords.txt").string());
+    data->LoadItemTypes((dir.path() / "itemtypes.txt").string());
     return data;
 }
 

@@ -12,9 +12,7 @@ using namespace testing_support;
 class AllocationFault : public DialogFixture {
 protected:
     void SetUp() override {
-        dir.Write("runenames.txt", FixtureRuneNames());
-        dir.Write("runewords.txt", FixtureRunewords());
-        dir.Write("itemtypes.txt", FixtureItemTypes());
+        dir.WriteDataFiles(FixtureRuneNames(), FixtureRunewords(), FixtureItemTypes());
     }
     void TearDown() override { allocation_faults::Disarm(); }
 };
@@ -44,12 +42,7 @@ TEST_P(DatabaseAllocationFault, IsReportedAndTheDialogGoesOnWithoutADatabase) {
     EXPECT_FALSE(dlg.IsRefreshEnabled());
 
     // Every handler copes with the missing database.
-    UseEveryControl(dlg);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_TRUE(dlg.IsRefreshEnabled());
-    EXPECT_EQ(Words().GetItemCount(), 0);
-    Press(IDOK);
-    EXPECT_TRUE(dlg.IsEnded());
+    ExpectSafeAfterFailedSetUp(dlg, presenter);
 }
 
 TEST_P(DatabaseAllocationFault, EndsTheWholeProgramCleanly) {

@@ -36,6 +36,17 @@ inline void UseEveryControl(CDialog& dlg) {
         words->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+// After a set-up cut short by a fault: every control is still safe and costs no further report,
+// rebuilding is back on, nothing is listed, and "Exit" ends the dialog.
+inline void ExpectSafeAfterFailedSetUp(CDialog& dlg, const RecordingPresenter& presenter) {
+    UseEveryControl(dlg);
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(static_cast<CRuneDlg&>(dlg).IsRefreshEnabled());
+    EXPECT_EQ(static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST))->GetItemCount(), 0);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(dlg.IsEnded());
+}
+
 // Runs the whole program through its entry point; the user uses every control and then
 // presses "Exit". Returns the program's exit code.
 inline int RunProgram(RecordingPresenter& presenter) {

@@ -75,12 +75,7 @@ TEST_P(ReadFault, InTheMiddleOfAFileIsReportedAndTheDialogGoesOn) {
     EXPECT_EQ(Items().GetItemCount(), 0);
     EXPECT_FALSE(dlg.IsRefreshEnabled());
 
-    UseEveryControl(dlg);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_TRUE(dlg.IsRefreshEnabled());
-    EXPECT_EQ(Words().GetItemCount(), 0);
-    Press(IDOK);
-    EXPECT_TRUE(dlg.IsEnded());
+    ExpectSafeAfterFailedSetUp(dlg, presenter);
 }
 
 TEST_P(ReadFault, EndsTheWholeProgramCleanly) {
@@ -105,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, ReadFault, ::testing::ValuesIn(kFileCases),
 // Whatever byte the error hits, in whichever file, it costs one report and nothing else.
 TEST(ReadFaultAnywhere, AtEveryByteOfEveryFileCostsOneReport) {
     TempDir dir;
-    dir.Write("runenames.txt", FixtureRuneNames());
-    dir.Write("runewords.txt", FixtureRunewords());
-    dir.Write("itemtypes.txt", FixtureItemTypes());
+    dir.WriteDataFiles(FixtureRuneNames(), FixtureRunewords(), FixtureItemTypes());
     CurrentDirScope cwd(dir.path());
     RecordingPresenter presenter;
 

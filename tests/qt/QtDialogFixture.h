@@ -49,9 +49,7 @@ protected:
 
     void OpenWith(const std::string& runeNames, const std::string& runewords,
                   const std::string& itemTypes) {
-        dir.Write("runenames.txt", runeNames);
-        dir.Write("runewords.txt", runewords);
-        dir.Write("itemtypes.txt", itemTypes);
+        dir.WriteDataFiles(runeNames, runewords, itemTypes);
         OpenIn(dir.path(), TemplateFont());
     }
 

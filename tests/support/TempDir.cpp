@@ -28,6 +28,17 @@ std::filesystem::path TempDir::Write(std::string_view name, std::string_view byt
     return file;
 }
 
+void TempDir::WriteDataFiles(const std::optional<std::string>& runeNames,
+                             const std::optional<std::string>& runewords,
+                             const std::optional<std::string>& itemTypes) const {
+    if (runeNames)
+        Write("runenames.txt", *runeNames);
+    if (runewords)
+        Write("runewords.txt", *runewords);
+    if (itemTypes)
+        Write("itemtypes.txt", *itemTypes);
+}
+
 CurrentDirScope::CurrentDirScope(const std::filesystem::path& dir)
     : m_previous(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);

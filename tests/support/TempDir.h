@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
     // Writes the bytes exactly as given, and returns the file's full path.
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
+    // Writes the program's three data files; a missing text leaves that file out.
+    void WriteDataFiles(const std::optional<std::string>& runeNames,
+                        const std::optional<std::string>& runewords,
+                        const std::optional<std::string>& itemTypes) const;
 
 private:
     std::filesystem::path m_path;

@@ -58,14 +58,8 @@ protected:
     void CreateDialog(const std::optional<std::string>& runeNames = FixtureRuneNames(),
                       const std::optional<std::string>& runewords = FixtureRunewords(),
                       const std::optional<std::string>& itemTypes = FixtureItemTypes()) {
-        if (runeNames)
-            dir.Write("runenames.txt", *runeNames);
-        if (runewords)
-            dir.Write("runewords.txt", *runewords);
-        if (itemTypes)
-            dir.Write("itemtypes.txt", *itemTypes);
-        cwd.emplace(dir.path());
-        ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
+        dir.WriteDataFiles(runeNames, runewords, itemTypes);
+        CreateDialogIn(dir.path());
     }
 
     void CreateDialogIn(const std::filesystem::path& folder) {

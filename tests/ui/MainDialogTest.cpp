@@ -148,9 +148,7 @@ TEST(MainDialogLife, TemplateThatDoesNotExistFailsTheModalRun) {
 class Application : public DialogFixture {};
 
 TEST_F(Application, RunsTheDialogModallyAndEndsWithoutAMainWindow) {
-    dir.Write("runenames.txt", FixtureRuneNames());
-    dir.Write("runewords.txt", FixtureRunewords());
-    dir.Write("itemtypes.txt", FixtureItemTypes());
+    dir.WriteDataFiles(FixtureRuneNames(), FixtureRunewords(), FixtureItemTypes());
     cwd.emplace(dir.path());
     std::vector<std::string> seen;
     presenter.script = [&](CDialog& modal) {
