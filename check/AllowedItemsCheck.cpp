@@ -1,6 +1,6 @@
 #include "AllowedItems.h"
-#include "DisplayText.h"
 #include "NearMiss.h"
+#include "QuotedText.h"
 #include "RunewordRecord.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "AllowedItems.h"
 #include "Checks.h"
 #include "DataFileNames.h"
-#include "DisplayText.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "Checks.h"
-#include "DisplayText.h"
+#include "QuotedText.h"
 
 #include <optional>
 

@@ -2,8 +2,6 @@
 
 #include "DataFileNames.h"
 
-#include <cstring>
-
 namespace check {
 
 namespace {
@@ -17,7 +15,8 @@ std::string ReadAllBytes(CFile& file) {
 }
 
 std::string DescribeFailure(const CFileException& error) {
-    return error.m_lOsError != 0 ? std::strerror(error.m_lOsError) : "unknown cause";
+    return error.m_lOsError != 0 ? CFileException::OsErrorText(error.m_lOsError).str()
+                                 : "unknown cause";
 }
 
 // Opens the file afresh for each reader, so each one starts at its first byte as the program's

@@ -1,6 +1,6 @@
 #include "NearMiss.h"
 
-#include "DisplayText.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 

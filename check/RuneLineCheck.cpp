@@ -1,5 +1,5 @@
-#include "DisplayText.h"
 #include "NearMiss.h"
+#include "QuotedText.h"
 #include "RunewordRecord.h"
 
 namespace check {

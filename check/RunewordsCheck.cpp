@@ -1,6 +1,6 @@
 #include "Checks.h"
 #include "DataFileNames.h"
-#include "DisplayText.h"
+#include "QuotedText.h"
 #include "RunewordRecord.h"
 
 #include <algorithm>

@@ -28,6 +28,8 @@ public:
         : m_cause(cause), m_strFileName(std::move(strFileName)), m_lOsError(nOsError) {}
 
     [[nodiscard]] CString GetErrorMessage() const override;
+    // What an operating-system error number (an errno value) means, in words of our own.
+    [[nodiscard]] static CString OsErrorText(int nOsError);
 
     Cause m_cause = none;
     CString m_strFileName;

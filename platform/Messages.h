@@ -27,6 +27,8 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr UINT ID_HELP = 0xE146;
+// The id of controls that no code addresses, such as labels.
+inline constexpr int IDC_STATIC = -1;
 
 // List-view messages.
 inline constexpr UINT LVM_FIRST = 0x1000;

@@ -14,6 +14,9 @@ struct DialogItemTemplate {
     int x, y, cx, cy; // dialog units
     DWORD dwStyle;
     DWORD dwExStyle;
+    // What assistive technology calls the control when its text does not say what it is for
+    // (a list's placeholder text, a text box's changing contents); null: its text.
+    const char* pszAccessibleName = nullptr;
 };
 
 struct DialogTemplate {

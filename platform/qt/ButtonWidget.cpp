@@ -1,6 +1,6 @@
 #include "ButtonWidget.h"
 
-#include "DisplayText.h"
+#include "QtDisplayText.h"
 #include "WindowAppearance.h"
 
 #include <QShortcutEvent>

@@ -4,9 +4,9 @@
 #include "ButtonWidget.h"
 #include "CListCtrl.h"
 #include "Controls.h"
-#include "DisplayText.h"
 #include "EditWidget.h"
 #include "ListCtrlView.h"
+#include "QtDisplayText.h"
 #include "StaticWidget.h"
 #include "WindowAppearance.h"
 #include "WindowIcon.h"
@@ -88,10 +88,16 @@ QWidget* DialogWindow::controlWidget(int nID) const {
 }
 
 void DialogWindow::createControls() {
+    // The controls were made from the template's entries, one each and in the same order.
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dialog()->GetTemplateID());
+    const std::vector<CWnd*> children = dialog()->GetChildren();
     QWidget* pPrevious = nullptr;
-    for (CWnd* pControl : dialog()->GetChildren()) {
+    for (size_t i = 0; i < children.size(); ++i) {
+        CWnd* pControl = children[i];
+        const DialogItemTemplate* pItem =
+            pTemplate && i < pTemplate->items.size() ? &pTemplate->items[i] : nullptr;
         QWidget* pWidget = createControlWidget(*pControl, m_metrics, this);
-        pWidget->setAccessibleName(accessibleNameFor(*pControl));
+        pWidget->setAccessibleName(accessibleNameFor(*pControl, pItem));
         pWidget->installEventFilter(this);
         if (pPrevious)
             setTabOrder(pPrevious, pWidget);

@@ -1,6 +1,6 @@
 #include "EditWidget.h"
 
-#include "DisplayText.h"
+#include "QtDisplayText.h"
 #include "WindowAppearance.h"
 
 #include <QTextOption>

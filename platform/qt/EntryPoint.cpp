@@ -7,24 +7,23 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#ifndef TAVORIN_BUILD_TREE_HELP
-#define TAVORIN_BUILD_TREE_HELP ""
-#endif
-
 namespace {
 
-std::string g_programName = "tavorin";
+// The executable's name, which names the program in what it says before its window opens.
+std::string g_programName;
 // The display Qt is about to connect to, for the message when it cannot.
 std::string g_displayName;
 
 void failToStart(const std::string& reason) {
-    const std::string line = g_programName + ": " + reason + "\n";
+    const std::string line =
+        (g_programName.empty() ? std::string() : g_programName + ": ") + reason + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }
@@ -62,8 +61,12 @@ int runOnScreen(int argc, char* argv[], const std::function<void()>& onStarted) 
     }
     QtPresenter presenter;
     pApp->SetPresenter(&presenter);
+    // The application is named after its executable unless it names itself.
+    if (pApp->m_strAppName.IsEmpty())
+        pApp->m_strAppName = CString(
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     const QString helpFile = findHelpFile(QCoreApplication::applicationDirPath(),
-                                          QString::fromUtf8(TAVORIN_BUILD_TREE_HELP));
+                                          QString::fromStdString(pApp->m_strAppName.str()));
     pApp->m_strHelpFilePath = CString(QFile::encodeName(helpFile).toStdString());
     if (onStarted)
         onStarted();

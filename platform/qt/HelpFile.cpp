@@ -3,12 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString findHelpFile(const QString& executableDir, const QString& buildTreeCopy) {
-    const QString installed =
-        QDir(executableDir).absoluteFilePath(QStringLiteral("../share/tavorin/help/index.html"));
-    if (QFileInfo(installed).isFile())
-        return QDir::cleanPath(installed);
-    if (!buildTreeCopy.isEmpty() && QFileInfo(buildTreeCopy).isFile())
-        return buildTreeCopy;
-    return {};
+QString findHelpFile(const QString& executableDir, const QString& appName) {
+    if (appName.isEmpty())
+        return {};
+    const QString page =
+        QDir(executableDir)
+            .absoluteFilePath(QStringLiteral("../share/%1/help/index.html").arg(appName));
+    return QFileInfo(page).isFile() ? QDir::cleanPath(page) : QString();
 }

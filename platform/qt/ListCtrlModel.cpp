@@ -1,6 +1,6 @@
 #include "ListCtrlModel.h"
 
-#include "DisplayText.h"
+#include "QtDisplayText.h"
 
 #include <algorithm>
 

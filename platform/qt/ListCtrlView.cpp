@@ -1,10 +1,10 @@
 #include "ListCtrlView.h"
 
-#include "DisplayText.h"
 #include "ListCtrlModel.h"
 #include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
+#include "QtDisplayText.h"
 #include "WindowAppearance.h"
 
 #include <QApplication>
@@ -17,8 +17,9 @@
 
 namespace {
 
-// The row height the layer's pixel sizes were laid out for: a 13-pixel line of the dialog font
-// and the 4 pixels of a row with a check box, so that 11 rows fill the rune list's 192 pixels.
+// A list-view row at the design font: a 13-pixel line of text and the 4 pixels that a row with
+// a check box adds around it, so that a list laid out in design pixels holds the rows its
+// height was meant for.
 constexpr int kDesignRowHeight = 17;
 
 constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;

@@ -2,8 +2,8 @@
 
 #include "CDialog.h"
 #include "DialogWindow.h"
-#include "DisplayText.h"
 #include "MessageBox.h"
+#include "QtDisplayText.h"
 #include "Resources.h"
 
 #include <QApplication>

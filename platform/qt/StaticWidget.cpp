@@ -1,18 +1,18 @@
 #include "StaticWidget.h"
 
-#include "DisplayText.h"
+#include "QtDisplayText.h"
 #include "WindowAppearance.h"
 
 StaticWidget::StaticWidget(CWnd& label, const DialogMetrics& metrics, QWidget* parent)
     : QLabel(parent), WindowBinding(label), m_metrics(metrics) {
     setTextFormat(Qt::PlainText);
     applyWindowEdge(*this, label);
-    setText(withoutMnemonic(displayText(label.GetWindowText())));
+    setText(displayTextWithoutMnemonic(label.GetWindowText()));
     followStyle();
 }
 
 void StaticWidget::OnWindowTextChanged(CWnd& label) {
-    setText(withoutMnemonic(displayText(label.GetWindowText())));
+    setText(displayTextWithoutMnemonic(label.GetWindowText()));
 }
 
 void StaticWidget::OnWindowStyleChanged(CWnd&) {

@@ -1,5 +1,5 @@
-#include "DisplayText.h"
 #include "QtDialogFixture.h"
+#include "QtDisplayText.h"
 
 #include <ostream>
 
@@ -44,13 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DisplayText, MultilineTextsBreakAtCrLfOnly) {
     EXPECT_EQ(displayMultilineText("one\r\ntwo\r\n"), u"one\ntwo\n"_s);
     EXPECT_EQ(displayMultilineText("\xE9t\xE9\r\nhiver"), u"\u00E9t\u00E9\nhiver"_s);
-}
-
-TEST(DisplayText, MnemonicMarkersAreDroppedForReading) {
-    EXPECT_EQ(withoutMnemonic(u"&Common"_s), u"Common"_s);
-    EXPECT_EQ(withoutMnemonic(u"Missile Wea&pons"_s), u"Missile Weapons"_s);
-    EXPECT_EQ(withoutMnemonic(u"Salt && Ash"_s), u"Salt & Ash"_s);
-    EXPECT_EQ(withoutMnemonic(u"Trailing&"_s), u"Trailing&"_s);
 }
 
 // Names that are not UTF-8 show in code page 1252 but are still matched by their bytes.

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 // Stands in for the user's browser.
 class UrlCatcher : public QObject {
@@ -57,20 +58,20 @@ TEST_F(Help, F1WithAModifierIsNotHelp) {
     EXPECT_TRUE(browser.opened.empty());
 }
 
-TEST(HelpFile, IsFoundBesideTheProgramElseInTheBuildTree) {
+TEST(HelpFile, IsFoundInTheDataFolderBesideTheProgramNamedAfterIt) {
     const TempDir prefix;
     std::filesystem::create_directories(prefix.path() / "bin");
     const QString bin = QString::fromStdString((prefix.path() / "bin").string());
-    const TempDir build;
-    const QString buildCopy = QString::fromStdString(build.Write("index.html", "x").string());
 
-    EXPECT_EQ(findHelpFile(bin, buildCopy), buildCopy) << "nothing installed yet";
+    EXPECT_EQ(findHelpFile(bin, u"runefinder"_s), QString()) << "nothing installed yet";
+
+    std::filesystem::create_directories(prefix.path() / "share/runefinder/help");
+    std::ofstream(prefix.path() / "share/runefinder/help/index.html") << "installed";
+    EXPECT_EQ(
+        findHelpFile(bin, u"runefinder"_s),
+        QString::fromStdString((prefix.path() / "share/runefinder/help/index.html").string()));
+    EXPECT_EQ(findHelpFile(bin, u"other"_s), QString()) << "another program's data";
     EXPECT_EQ(findHelpFile(bin, QString()), QString());
-
-    std::filesystem::create_directories(prefix.path() / "share/tavorin/help");
-    std::ofstream(prefix.path() / "share/tavorin/help/index.html") << "installed";
-    EXPECT_EQ(findHelpFile(bin, buildCopy),
-              QString::fromStdString((prefix.path() / "share/tavorin/help/index.html").string()));
 }
 
 } // namespace

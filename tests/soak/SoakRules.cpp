@@ -1,7 +1,7 @@
 #include "SoakRules.h"
 
 #include "DialogWindow.h"
-#include "DisplayText.h"
+#include "QtDisplayText.h"
 
 #include <QAbstractItemView>
 

@@ -1,4 +1,4 @@
-#include "DisplayText.h"
+#include "QuotedText.h"
 
 namespace check {
 

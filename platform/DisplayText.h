@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The layer keeps texts as exact bytes and compares them as bytes; these turn them into
+// characters to show, the same way for every presenter. Nothing compares what they return.
+
+// How line ends are shown: single-line controls show every byte, multi-line ones break at CR LF.
+enum class TextLines { Single, Multiline };
+
+// UTF-8 when the bytes are well-formed UTF-8, otherwise code page 1252 (Latin-1 with
+// typographic marks, the usual 8-bit text of such files), so that every byte shows as some
+// character. A byte-order mark is part of the text, not a hint to drop it.
+[[nodiscard]] std::u32string DecodeDisplayText(std::string_view bytes,
+                                               TextLines lines = TextLines::Single);
+
+[[nodiscard]] std::u16string ToUtf16(std::u32string_view text);
+[[nodiscard]] std::string ToUtf8(std::u32string_view text);
+
+// A caption as a screen reader should say it: "&Common" is "Common", "&&" one '&'.
+[[nodiscard]] std::string WithoutMnemonic(std::string_view caption);
+
+// The letter a caption's mnemonic marker stands before, as ASCII lower case, or 0 for none.
+[[nodiscard]] char MnemonicOf(std::string_view caption);

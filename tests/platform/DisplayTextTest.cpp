@@ -1,0 +1,69 @@
+#include "DisplayText.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct Decoding {
+    const char* name;
+    std::string bytes;
+    TextLines lines;
+    std::u32string shown;
+};
+
+// Named cases print as their names.
+void PrintTo(const Decoding& value, std::ostream* pOut) {
+    *pOut << value.name;
+}
+
+class DisplayTexts : public ::testing::TestWithParam<Decoding> {};
+
+TEST_P(DisplayTexts, AreUtf8WhenValidAndCodePage1252Otherwise) {
+    EXPECT_EQ(DecodeDisplayText(GetParam().bytes, GetParam().lines), GetParam().shown);
+}
+
+constexpr auto kSingle = TextLines::Single;
+constexpr auto kMulti = TextLines::Multiline;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DisplayTexts,
+    ::testing::Values(
+        Decoding{"Ascii", "Dern", kSingle, U"Dern"}, Decoding{"Empty", "", kSingle, U""},
+        Decoding{"Utf8FourBytes", "\xF0\x9F\x9C\x81", kSingle, U"\U0001F701"},
+        Decoding{"SurrogateIsNotUtf8", "\xED\xA0\x80", kSingle, U"\u00ED\u00A0\u20AC"},
+        Decoding{"AboveUnicodeIsNotUtf8", "\xF4\x90\x80\x80", kSingle, U"\u00F4\u0090\u20AC\u20AC"},
+        Decoding{"Cp1252Unassigned", "a\x81z", kSingle, U"a\u0081z"},
+        Decoding{"ByteOrderMarkKept", "\xEF\xBB\xBFHelm", kSingle, U"\uFEFFHelm"},
+        Decoding{"SingleLineKeepsCrLf", "a\r\nb", kSingle, U"a\r\nb"},
+        Decoding{"MultilineBreaksAtCrLf", "one\r\ntwo\r\n", kMulti, U"one\ntwo\n"},
+        Decoding{"LoneCrAndLfStay", "a\rb\nc", kMulti, U"a\rb\nc"},
+        Decoding{"MultilineCp1252", "\xE9t\xE9\r\nhiver", kMulti, U"\u00E9t\u00E9\nhiver"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayText, EncodesBackToUtf16AndUtf8) {
+    const std::u32string text = U"R\u00E9n \u20AC \U0001F701";
+    EXPECT_EQ(ToUtf16(text), u"R\u00E9n \u20AC \U0001F701");
+    EXPECT_EQ(ToUtf8(text), "R\xC3\xA9n \xE2\x82\xAC \xF0\x9F\x9C\x81");
+}
+
+struct Caption {
+    const char* caption;
+    const char* plain;
+    char mnemonic;
+};
+
+TEST(DisplayText, MnemonicMarkersAreDroppedForReadingAndNameTheirLetter) {
+    const Caption cases[] = {
+        {"&Common", "Common", 'c'},       {"Missile Wea&pons", "Missile Weapons", 'p'},
+        {"Salt && Ash", "Salt & Ash", 0}, {"Salt && &Ash", "Salt & Ash", 'a'},
+        {"Trailing&", "Trailing&", 0},    {"None", "None", 0},
+    };
+    for (const Caption& c : cases) {
+        EXPECT_EQ(WithoutMnemonic(c.caption), c.plain) << c.caption;
+        EXPECT_EQ(MnemonicOf(c.caption), c.mnemonic) << c.caption;
+    }
+}
+
+} // namespace
