@@ -9,13 +9,14 @@ namespace {
 
 using FileCheck = void (*)(const LoadedData&, DiagnosticList&);
 
-void CheckFile(const LoadedData& loaded, const DataFileSource& source, FileCheck checkContents,
-               Report& report) {
+void CheckFile(const LoadedData& loaded, const DataFileSource& source, DataFileKind kind,
+               FileCheck checkContents, Report& report) {
     DiagnosticList list(source.path);
+    CheckFileName(source, list);
     if (!source.readable) {
         list.Error(0, source.failure);
         report.unreadable = true;
-    } else {
+    } else if (CheckEncoding(source.text, kind, list)) {
         CheckLineEnds(source.text, list);
         checkContents(loaded, list);
     }
@@ -28,9 +29,9 @@ void CheckFile(const LoadedData& loaded, const DataFileSource& source, FileCheck
 Report CheckDataFiles(const std::string& dir) {
     const auto loaded = LoadDataFiles(dir);
     Report report;
-    CheckFile(*loaded, loaded->runeNames, CheckRuneNames, report);
-    CheckFile(*loaded, loaded->runewords, CheckRunewords, report);
-    CheckFile(*loaded, loaded->itemTypes, CheckItemTypes, report);
+    CheckFile(*loaded, loaded->runeNames, DataFileKind::RuneNames, CheckRuneNames, report);
+    CheckFile(*loaded, loaded->runewords, DataFileKind::Runewords, CheckRunewords, report);
+    CheckFile(*loaded, loaded->itemTypes, DataFileKind::ItemTypes, CheckItemTypes, report);
     return report;
 }
 

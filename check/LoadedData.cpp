@@ -38,7 +38,13 @@ template <typename Reader> bool ReadWith(DataFileSource& source, Reader&& reader
 }
 
 template <typename ProgramReader, typename LayoutReader>
-void Load(DataFileSource& source, ProgramReader&& programReader, LayoutReader&& layoutReader) {
+void Load(DataFileSource& source, const std::string& dir, const char* fileName,
+          ProgramReader&& programReader, LayoutReader&& layoutReader) {
+    // The program finds a file whose name differs in letter case; name the file really read.
+    const std::string requested = DataFilePath(dir, fileName);
+    source.requestedName = fileName;
+    source.nameMatch = MatchFileNameCase(CFile::HostPath(requested));
+    source.path = source.nameMatch.bExact ? requested : source.nameMatch.path;
     source.readable =
         ReadWith(source, [&](CFile& file) { source.text = SourceText(ReadAllBytes(file)); }) &&
         ReadWith(source, programReader) && ReadWith(source, layoutReader);
@@ -59,19 +65,16 @@ std::unique_ptr<LoadedData> LoadDataFiles(const std::string& dir) {
     auto loaded = std::make_unique<LoadedData>();
     LoadedData& d = *loaded;
 
-    d.runeNames.path = DataFilePath(dir, kRuneNamesFile);
     Load(
-        d.runeNames, [&](CFile& file) { d.data.ReadRuneNames(file); },
+        d.runeNames, dir, kRuneNamesFile, [&](CFile& file) { d.data.ReadRuneNames(file); },
         [&](CFile& file) { d.runeNamesLayout = LayOutRuneNames(file); });
 
-    d.runewords.path = DataFilePath(dir, kRunewordsFile);
     Load(
-        d.runewords, [&](CFile& file) { d.data.ReadRunewords(file); },
+        d.runewords, dir, kRunewordsFile, [&](CFile& file) { d.data.ReadRunewords(file); },
         [&](CFile& file) { d.runewordsLayout = LayOutRunewords(file, kRunewordCount); });
 
-    d.itemTypes.path = DataFilePath(dir, kItemTypesFile);
     Load(
-        d.itemTypes, [&](CFile& file) { d.data.ReadItemTypes(file); },
+        d.itemTypes, dir, kItemTypesFile, [&](CFile& file) { d.data.ReadItemTypes(file); },
         [&](CFile& file) { d.itemTypesLayout = LayOutItemTypes(file, kItemTypeCount); });
     return loaded;
 }

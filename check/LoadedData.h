@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileNameCase.h"
 #include "ItemTypesLayout.h"
 #include "RuneData.h"
 #include "RuneNamesLayout.h"
@@ -13,7 +14,10 @@ namespace check {
 
 // One data file: its bytes, or why they could not be read.
 struct DataFileSource {
-    std::string path; // as diagnostics name it
+    std::string path; // the file that is read, as diagnostics name it
+    // The name the program asks for, and the files that answer to it (FileNameCase.h).
+    std::string requestedName;
+    FileNameMatch nameMatch;
     bool readable = false;
     std::string failure;
     SourceText text;

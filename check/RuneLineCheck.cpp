@@ -2,6 +2,9 @@
 #include "QuotedText.h"
 #include "RunewordRecord.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace check {
 
 namespace {
@@ -21,6 +24,58 @@ std::vector<std::string> RuneNames(const LoadedData& loaded) {
     return names;
 }
 
+// A byte that an editor shows as a space, but that the program takes as part of a rune name.
+struct Blank {
+    size_t at;
+    size_t size;
+    const char* name;
+};
+
+std::optional<Blank> FindLookalikeBlank(const std::string& token, size_t from = 0) {
+    for (size_t i = from; i < token.size(); ++i) {
+        if (token[i] == '\t')
+            return Blank{i, 1, "a tab"};
+        if (token[i] == '\xC2' && i + 1 < token.size() && token[i + 1] == '\xA0')
+            return Blank{i, 2, "a no-break space"};
+        // The same space in an 8-bit encoding such as Windows-1252.
+        if (token[i] == '\xA0')
+            return Blank{i, 1, "a no-break space"};
+    }
+    return std::nullopt;
+}
+
+// "it ends with a tab, ...": where the first such byte stands and what the name would be
+// without it; nothing for a token without one.
+std::optional<std::string> DescribeLookalikeBlank(const LoadedData& loaded,
+                                                  const std::string& token) {
+    const auto first = FindLookalikeBlank(token);
+    if (!first)
+        return std::nullopt;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (auto blank = first; blank; blank = FindLookalikeBlank(token, start)) {
+        if (blank->at > start)
+            parts.push_back(token.substr(start, blank->at - start));
+        start = blank->at + blank->size;
+    }
+    if (start < token.size())
+        parts.push_back(token.substr(start));
+    const bool allRunes = !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const auto& part) {
+        return loaded.data.FindRune(CString(part)) >= 0;
+    });
+
+    const bool inside = first->at > 0 && first->at + first->size < token.size() && parts.size() > 1;
+    const std::string where = first->at == 0 ? "begins with" : inside ? "holds" : "ends with";
+    std::string text = "it " + where + " " + first->name +
+                       ", which an editor shows like a space but which is part of the name";
+    if (allRunes && parts.size() == 1)
+        text += "; without it the name is the rune " + Quote(parts.front());
+    else if (allRunes)
+        text += "; only single spaces separate runes, so " + Quote(parts[0]) + " and " +
+                Quote(parts[1]) + " are not read as two runes";
+    return text;
+}
+
 } // namespace
 
 std::string RunewordRecord::Title() const {
@@ -30,8 +85,8 @@ std::string RunewordRecord::Title() const {
 }
 
 std::string WhyNoRune(const LoadedData& loaded, const std::string& token) {
-    if (token.find('\t') != std::string::npos)
-        return "names no rune (it holds a tab, but only single spaces separate runes)";
+    if (const auto blank = DescribeLookalikeBlank(loaded, token))
+        return "names no rune (" + *blank + ")";
     if (const auto miss = FindNearMiss(token, RuneNames(loaded)))
         return "names no rune (it " + DescribeNearMiss(*miss) + ", and names compare exactly)";
     const auto& lines = loaded.runeNamesLayout.lines;

@@ -1,6 +1,7 @@
 #include "CFile.h"
 
 #include "FaultInjection.h"
+#include "FileNameCase.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,7 +52,7 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
         return fail(CFileException::fileNotFound, ENOENT);
 
     // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(PathToOpen(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail(CauseOf(errno), errno);
     struct stat st {};

@@ -22,7 +22,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // Opens an existing regular file. FALSE for anything else (missing, unreadable, a folder,
+    // Opens an existing regular file; a name that does not exist exactly may be one whose letter
+    // case differs (FileNameCase.h). FALSE for anything else (missing, unreadable, a folder,
     // a device); pError, when given, receives the cause.
     BOOL Open(const CString& strPath, UINT nOpenFlags, CFileException* pError = nullptr);
 

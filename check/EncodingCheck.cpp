@@ -1,0 +1,181 @@
+#include "Checks.h"
+#include "QuotedText.h"
+
+#include <optional>
+#include <string_view>
+
+namespace check {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+enum class LineEncoding { Ascii, Utf8, OtherEightBit };
+
+// Length of the well-formed UTF-8 sequence at the start of bytes, or 0: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+size_t Utf8SequenceLength(std::string_view bytes) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+LineEncoding EncodingOf(std::string_view line) {
+    LineEncoding encoding = LineEncoding::Ascii;
+    for (size_t i = 0; i < line.size();) {
+        if (static_cast<unsigned char>(line[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(line.substr(i));
+        if (length == 0)
+            return LineEncoding::OtherEightBit;
+        encoding = LineEncoding::Utf8;
+        i += length;
+    }
+    return encoding;
+}
+
+// "UTF-16 (little-endian, with a byte-order mark)", or nothing for 8-bit text. Without a mark,
+// text of Latin letters in UTF-16 has a NUL byte beside nearly every letter, at every second
+// offset; 8-bit text has next to none.
+std::optional<std::string> Utf16Form(const std::string& bytes) {
+    if (bytes.size() >= 2) {
+        if (bytes[0] == '\xFF' && bytes[1] == '\xFE')
+            return "UTF-16 (little-endian, with a byte-order mark)";
+        if (bytes[0] == '\xFE' && bytes[1] == '\xFF')
+            return "UTF-16 (big-endian, with a byte-order mark)";
+    }
+    size_t nulAtEven = 0;
+    size_t nulAtOdd = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? nulAtEven : nulAtOdd);
+    }
+    const size_t odd = bytes.size() / 2;
+    const size_t even = bytes.size() - odd;
+    if (odd > 0 && nulAtOdd * 2 > odd)
+        return "UTF-16 (little-endian)";
+    if (even > 0 && nulAtEven * 2 > even)
+        return "UTF-16 (big-endian)";
+    return std::nullopt;
+}
+
+// The first line as an editor shows it, after the mark.
+std::string FirstLineAfterMark(const std::string& bytes) {
+    const std::string_view rest = std::string_view(bytes).substr(kUtf8Mark.size());
+    return std::string(rest.substr(0, rest.find_first_of("\r\n")));
+}
+
+std::string WhatTheMarkHides(const std::string& bytes, DataFileKind kind) {
+    const std::string first = FirstLineAfterMark(bytes);
+    const std::string read = Quote(std::string(kUtf8Mark) + first);
+    switch (kind) {
+    case DataFileKind::RuneNames:
+        return "rune 1 is read as " + read + ", so no runeword can name " + Quote(first);
+    case DataFileKind::Runewords:
+        return "the name of the first runeword is read as " + read +
+               " and shows with stray characters";
+    case DataFileKind::ItemTypes:
+        if (first == "*")
+            return "the first line is read as " + read +
+                   ", which is not the group separator '*' but the name of a defence item";
+        return "the item type " + Quote(first) + " is read as " + read +
+               ", so no runeword's allowed items can name it";
+    }
+    return {};
+}
+
+std::string MoreLines(int count) {
+    return count > 0 ? "; " + CountOf(count, "more line", "more lines") + " like it"
+                     : std::string();
+}
+
+void CheckMixedEncodings(const SourceText& text, DiagnosticList& out) {
+    const std::string& bytes = text.Bytes();
+    struct FirstLine {
+        int line = 0;
+        std::string text;
+        int count = 0;
+    };
+    FirstLine utf8;
+    FirstLine other;
+    int lineNumber = 1;
+    for (size_t start = 0; start < bytes.size(); ++lineNumber) {
+        const size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string_view line = std::string_view(bytes).substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const LineEncoding encoding = EncodingOf(line);
+        FirstLine* pFirst = encoding == LineEncoding::Utf8            ? &utf8
+                            : encoding == LineEncoding::OtherEightBit ? &other
+                                                                      : nullptr;
+        if (pFirst && pFirst->count++ == 0) {
+            pFirst->line = lineNumber;
+            pFirst->text = line;
+        }
+        start = end + 1;
+    }
+    if (utf8.count == 0 || other.count == 0)
+        return;
+    // Told at the line where the second encoding begins.
+    const bool otherIsLater = other.line > utf8.line;
+    const FirstLine& later = otherIsLater ? other : utf8;
+    const FirstLine& earlier = otherIsLater ? utf8 : other;
+    constexpr const char* kOther = "not UTF-8 (another 8-bit encoding, such as Windows-1252)";
+    const std::string what =
+        otherIsLater ? Quote(later.text) + " is " + kOther + ", but " + Quote(earlier.text) +
+                           " on " + LineRef(earlier.line) + " is UTF-8"
+                     : Quote(later.text) + " is UTF-8, but " + Quote(earlier.text) + " on " +
+                           LineRef(earlier.line) + " is " + kOther;
+    out.Warning(later.line, what +
+                                ": the file mixes two encodings, so its names show differently, "
+                                "and a name saved in one never equals the same name saved in "
+                                "the other" +
+                                MoreLines(later.count - 1));
+}
+
+} // namespace
+
+bool CheckEncoding(const SourceText& text, DataFileKind kind, DiagnosticList& out) {
+    const std::string& bytes = text.Bytes();
+    if (const auto form = Utf16Form(bytes)) {
+        out.Error(1, "the file is saved as " + *form +
+                         ": the program reads 8-bit text, one byte per letter, so no line "
+                         "reads as meant; save it as 8-bit text (UTF-8 without a byte-order "
+                         "mark, or Windows-1252)");
+        return false;
+    }
+    if (bytes.starts_with(kUtf8Mark)) {
+        out.Warning(1, "the file begins with a UTF-8 byte-order mark, which the program reads "
+                       "as part of the first line: " +
+                           WhatTheMarkHides(bytes, kind) +
+                           "; save the file without a byte-order mark");
+    }
+    CheckMixedEncodings(text, out);
+    return true;
+}
+
+} // namespace check
