@@ -25,9 +25,13 @@ std::vector<std::string> RuneNames(const LoadedData& loaded) {
 }
 
 // A byte that an editor shows as a space, but that the program takes as part of a rune name.
+// (cppcheck does not see members read through std::optional.)
 struct Blank {
+    // cppcheck-suppress unusedStructMember
     size_t at;
+    // cppcheck-suppress unusedStructMember
     size_t size;
+    // cppcheck-suppress unusedStructMember
     const char* name;
 };
 
@@ -60,9 +64,10 @@ std::optional<std::string> DescribeLookalikeBlank(const LoadedData& loaded,
     }
     if (start < token.size())
         parts.push_back(token.substr(start));
-    const bool allRunes = !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const auto& part) {
-        return loaded.data.FindRune(CString(part)) >= 0;
-    });
+    const bool allRunes =
+        !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const auto& part) {
+            return loaded.data.FindRune(CString(part)) >= 0;
+        });
 
     const bool inside = first->at > 0 && first->at + first->size < token.size() && parts.size() > 1;
     const std::string where = first->at == 0 ? "begins with" : inside ? "holds" : "ends with";

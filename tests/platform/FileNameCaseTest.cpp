@@ -1,5 +1,5 @@
-#include "CFile.h"
 #include "FileNameCase.h"
+#include "CFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +72,12 @@ TEST_P(FileNameCaseRule, OpensTheFileTheRuleNames) {
 INSTANTIATE_TEST_SUITE_P(
     Folders, FileNameCaseRule,
     ::testing::Values(
-        FolderCase{"exactName", {{"runewords.txt", Entry::File}}, "runewords.txt",
-                   {"runewords.txt"}},
-        FolderCase{"otherCase", {{"RUNEWORDS.TXT", Entry::File}}, "RUNEWORDS.TXT",
-                   {"RUNEWORDS.TXT"}},
-        FolderCase{"mixedCase", {{"RuneWords.Txt", Entry::File}}, "RuneWords.Txt",
-                   {"RuneWords.Txt"}},
+        FolderCase{
+            "exactName", {{"runewords.txt", Entry::File}}, "runewords.txt", {"runewords.txt"}},
+        FolderCase{
+            "otherCase", {{"RUNEWORDS.TXT", Entry::File}}, "RUNEWORDS.TXT", {"RUNEWORDS.TXT"}},
+        FolderCase{
+            "mixedCase", {{"RuneWords.Txt", Entry::File}}, "RuneWords.Txt", {"RuneWords.Txt"}},
         // Byte order puts capitals first.
         FolderCase{"twoCandidatesTakeTheFirstInByteOrder",
                    {{"runeWords.txt", Entry::File}, {"RuneWords.txt", Entry::File}},
