@@ -1,8 +1,8 @@
 #include "CFile.h"
+#include "NonRegularFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -13,7 +13,7 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
     TempDir dir;
     dir.Write("present.txt", "x");
     std::filesystem::create_directory(dir.path() / "folder");
-    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(testing_support::MakeNonRegularFile(dir.path() / "pipe"));
     const CurrentDirScope cwd(dir.path());
 
     struct Case {
