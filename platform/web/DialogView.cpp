@@ -100,9 +100,9 @@ public:
             text = ShownCaption(m_wnd.GetWindowText(), nMnemonicAt);
             break;
         case PageSurface::Kind::TextBox:
-            text = Shown(m_wnd.GetWindowText(), (m_wnd.GetStyle() & ES_MULTILINE)
-                                                    ? TextLines::Multiline
-                                                    : TextLines::Single);
+            text =
+                Shown(m_wnd.GetWindowText(),
+                      (m_wnd.GetStyle() & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
             break;
         default:
             // A list's window text is no part of what it shows.
@@ -215,7 +215,7 @@ void DialogView::CreateControls() {
         control.bDisabled = (dwStyle & WS_DISABLED) != 0;
         control.bHidden = (dwStyle & WS_VISIBLE) == 0;
         control.bSunken = (wnd.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
-        control.nRowHeight = ToPixelsY(kDesignRowHeight);
+        control.nRowHeight = static_cast<int>(std::lround(kDesignRowHeight * m_fy * 100));
         switch (control.kind) {
         case PageSurface::Kind::Button:
             control.bDefaultButton = static_cast<const CButton&>(wnd).IsDefaultButton();
@@ -227,9 +227,9 @@ void DialogView::CreateControls() {
             break;
         case PageSurface::Kind::TextBox:
             control.bCentred = (dwStyle & ES_CENTER) != 0;
-            control.text = Shown(wnd.GetWindowText(), (dwStyle & ES_MULTILINE)
-                                                          ? TextLines::Multiline
-                                                          : TextLines::Single);
+            control.text =
+                Shown(wnd.GetWindowText(),
+                      (dwStyle & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
             break;
         case PageSurface::Kind::List: {
             const auto& list = static_cast<const CListCtrl&>(wnd);
@@ -365,7 +365,8 @@ void DialogView::HandleKey(const WebEvent& event) {
     case kKeyEnter:
         if (event.nModifiers & (kModCtrl | kModAlt))
             return;
-        if (CWnd* pFocus = Control(m_nFocus); pFocus && KindOf(*pFocus) == PageSurface::Kind::Button)
+        if (CWnd* pFocus = Control(m_nFocus);
+            pFocus && KindOf(*pFocus) == PageSurface::Kind::Button)
             PressButton(*pFocus);
         else
             PressDefaultButton();

@@ -3,8 +3,8 @@
 // The page's side of the presenter, implemented in PageLibrary.js. Strings are UTF-8.
 extern "C" {
 void web_measure_font(const char* face, int pointSize, double* averageWidth, double* height);
-void web_create_frame(const char* caption, int width, int height, const char* face,
-                      int pointSize, int closeBox);
+void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,
+                      int closeBox);
 void web_set_caption(const char* caption);
 void web_destroy_frame();
 void web_create_control(int handle, int kind, int left, int top, int width, int height,

@@ -45,14 +45,15 @@ var PageLibrary = {
       '.pg-edit{resize:none;background:#fff;color:#000;padding:2px;white-space:pre-wrap}' +
       '.pg-list{background:#fff;overflow:auto;outline:none;user-select:none;cursor:default}' +
       '.pg-rows{display:flex;flex-direction:column;min-width:max-content}' +
-      '.pg-listmode .pg-rows{flex-wrap:wrap;height:100%;align-content:flex-start;min-width:0}' +
+      '.pg-listmode .pg-rows{display:grid;grid-auto-flow:column;grid-auto-columns:max-content;' +
+      'min-width:0;width:max-content}' +
       '.pg-row{display:flex;align-items:center;white-space:pre;box-sizing:border-box;' +
       'padding:0 2px;border:1px solid transparent}' +
-      '.pg-listmode .pg-row{padding-right:12px}' +
+      '.pg-listmode .pg-row{padding-right:4px}' +
       '.pg-row[aria-selected=true]{background:#c0c0c0}' +
       '.pg-list:focus .pg-row[aria-selected=true]{background:#0a246a;color:#fff}' +
       '.pg-list:focus .pg-row.pg-focus{border:1px dotted #808080}' +
-      '.pg-box{flex:none;width:11px;height:11px;margin-right:4px;border:1px solid #808080;' +
+      '.pg-box{flex:none;width:11px;height:11px;margin-right:3px;border:1px solid #808080;' +
       'background:#fff;box-sizing:border-box;position:relative}' +
       '.pg-row[aria-checked=true] .pg-box::after{content:"";position:absolute;left:3px;top:0;' +
       'width:3px;height:6px;border:solid #000;border-width:0 2px 2px 0;transform:rotate(45deg)}' +
@@ -311,7 +312,7 @@ var PageLibrary = {
   web_create_control: function (handle, kind, left, top, width, height, text, mnemonicAt, name,
                                 flags, rowHeight) {
     var label = UTF8ToString(name);
-    var c = {kind: kind, el: null, rows: null, focusRow: -1, rowHeight: rowHeight};
+    var c = {kind: kind, el: null, rows: null, focusRow: -1, rowHeight: rowHeight / 100};
     var el;
     if (kind === 0) {
       el = document.createElement('button');
@@ -381,6 +382,11 @@ var PageLibrary = {
     c.el = el;
     Page.controls[handle] = c;
     Page.client.appendChild(el);
+    if (kind === 3 && (flags & 64)) {
+      // Rows flow into columns of as many rows as the list's height holds.
+      c.perColumn = Math.max(1, Math.floor(el.clientHeight / c.rowHeight));
+      c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
+    }
   },
 
   web_set_control_text: function (handle, text, mnemonicAt) {
@@ -491,8 +497,8 @@ var PageLibrary = {
   web_rows_per_page: function (handle) {
     var c = Page.control(handle);
     if (!c || !c.rowHeight) return 1;
-    var h = c.rows.clientHeight && c.el.clientHeight < c.rows.clientHeight ? c.el.clientHeight
-                                                                           : c.el.clientHeight;
+    if (c.perColumn) return c.perColumn;
+    var h = c.el.clientHeight;
     if (c.head) h -= c.head.offsetHeight;
     return Math.max(1, Math.floor(h / c.rowHeight));
   },

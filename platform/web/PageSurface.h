@@ -29,6 +29,7 @@ public:
         bool bCheckBoxes = false;
         bool bHeader = false;
         bool bGrid = false;
+        // In hundredths of a pixel, so that rows add up to the list's height.
         int nRowHeight = 0;
     };
 
@@ -44,8 +45,7 @@ public:
                              double& height) = 0;
 
     virtual void CreateDialogFrame(const std::string& caption, int nWidth, int nHeight,
-                                   const std::string& fontFace, int nPointSize,
-                                   bool bCloseBox) = 0;
+                                   const std::string& fontFace, int nPointSize, bool bCloseBox) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void DestroyDialogFrame() = 0;
 
