@@ -76,6 +76,11 @@ public:
                                          (dwStyle & WS_VISIBLE) == 0);
     }
     void OnWindowDestroying(CWnd&) override { m_bGone = true; }
+    void OnWindowMoved(CWnd&) override {
+        int nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
+        m_view.Place(m_wnd.GetWindowRect(), nLeft, nTop, nWidth, nHeight);
+        m_view.m_surface.MoveControl(m_nHandle, nLeft, nTop, nWidth, nHeight);
+    }
 
     void OnColumnsChanged(CListCtrl& list) override { DrawColumns(list); }
     void OnRowInserted(CListCtrl& list, int nRow) override {
@@ -192,6 +197,14 @@ int DialogView::ToPixelsY(int nDesign) const {
     return static_cast<int>(std::lround(nDesign * m_fy));
 }
 
+void DialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, int& nHeight) const {
+    // Edge by edge, so that neighbouring controls stay neighbours.
+    nLeft = ToPixelsX(rect.left);
+    nTop = ToPixelsY(rect.top);
+    nWidth = ToPixelsX(rect.right) - nLeft;
+    nHeight = ToPixelsY(rect.bottom) - nTop;
+}
+
 void DialogView::CreateControls() {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_pDlg->GetTemplateID());
     m_controls = m_pDlg->GetChildren();
@@ -202,15 +215,10 @@ void DialogView::CreateControls() {
         // The controls were made from the template's entries, one each and in the same order.
         const DialogItemTemplate* pItem =
             pTemplate && i < pTemplate->items.size() ? &pTemplate->items[i] : nullptr;
-        const CRect& rect = wnd.GetWindowRect();
         const DWORD dwStyle = wnd.GetStyle();
         PageSurface::Control control;
         control.kind = KindOf(wnd);
-        // Edge by edge, so that neighbouring controls stay neighbours.
-        control.nLeft = ToPixelsX(rect.left);
-        control.nTop = ToPixelsY(rect.top);
-        control.nWidth = ToPixelsX(rect.right) - control.nLeft;
-        control.nHeight = ToPixelsY(rect.bottom) - control.nTop;
+        Place(wnd.GetWindowRect(), control.nLeft, control.nTop, control.nWidth, control.nHeight);
         control.bTabStop = (dwStyle & WS_TABSTOP) != 0;
         control.bDisabled = (dwStyle & WS_DISABLED) != 0;
         control.bHidden = (dwStyle & WS_VISIBLE) == 0;

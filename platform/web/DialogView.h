@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDialog;
+class CRect;
 class CWnd;
 
 // A dialog drawn on the page: one element per control, laid out from the layer's rectangles
@@ -35,6 +36,7 @@ private:
 
     [[nodiscard]] int ToPixelsX(int nDesign) const;
     [[nodiscard]] int ToPixelsY(int nDesign) const;
+    void Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, int& nHeight) const;
     void CreateControls();
     void GiveInitialFocus();
     void MoveFocus(int nHandle);

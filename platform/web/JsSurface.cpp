@@ -68,6 +68,10 @@ void JsSurface::SetControlState(int nHandle, bool bDisabled, bool bHidden) {
     web_set_control_state(nHandle, bDisabled ? 1 : 0, bHidden ? 1 : 0);
 }
 
+void JsSurface::MoveControl(int nHandle, int nLeft, int nTop, int nWidth, int nHeight) {
+    web_move_control(nHandle, nLeft, nTop, nWidth, nHeight);
+}
+
 void JsSurface::FocusControl(int nHandle) {
     web_focus_control(nHandle);
 }

@@ -14,6 +14,7 @@ public:
     void CreateControl(int nHandle, const Control& control) override;
     void SetControlText(int nHandle, const std::string& text, int nMnemonicAt) override;
     void SetControlState(int nHandle, bool bDisabled, bool bHidden) override;
+    void MoveControl(int nHandle, int nLeft, int nTop, int nWidth, int nHeight) override;
     void FocusControl(int nHandle) override;
     void SetColumns(int nHandle, const std::vector<Column>& columns) override;
     void InsertRow(int nHandle, int nRow) override;

@@ -12,6 +12,7 @@ void web_create_control(int handle, int kind, int left, int top, int width, int 
                         int rowHeight);
 void web_set_control_text(int handle, const char* text, int mnemonicAt);
 void web_set_control_state(int handle, int disabled, int hidden);
+void web_move_control(int handle, int left, int top, int width, int height);
 void web_focus_control(int handle);
 void web_set_columns(int handle, int count, const char* const* headings, const int* widths);
 void web_insert_row(int handle, int row);

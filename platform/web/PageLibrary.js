@@ -201,6 +201,12 @@ var PageLibrary = {
 
     control: function (handle) { return Page.controls[handle]; },
 
+    // Rows flow into columns of as many rows as the list's height holds.
+    flowRows: function (c) {
+      c.perColumn = Math.max(1, Math.floor(c.el.clientHeight / c.rowHeight));
+      c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
+    },
+
     rowEl: function (c, row) { return c.rows ? c.rows.children[row] : null; },
 
     setText: function (el, text, at) {
@@ -382,11 +388,7 @@ var PageLibrary = {
     c.el = el;
     Page.controls[handle] = c;
     Page.client.appendChild(el);
-    if (kind === 3 && (flags & 64)) {
-      // Rows flow into columns of as many rows as the list's height holds.
-      c.perColumn = Math.max(1, Math.floor(el.clientHeight / c.rowHeight));
-      c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
-    }
+    if (kind === 3 && (flags & 64)) Page.flowRows(c);
   },
 
   web_set_control_text: function (handle, text, mnemonicAt) {
@@ -407,6 +409,16 @@ var PageLibrary = {
     c.el.disabled = !!disabled;
     if (disabled) c.el.setAttribute('aria-disabled', 'true'); else c.el.removeAttribute('aria-disabled');
     c.el.hidden = !!hidden;
+  },
+
+  web_move_control: function (handle, left, top, width, height) {
+    var c = Page.control(handle);
+    if (!c) return;
+    c.el.style.left = left + 'px';
+    c.el.style.top = top + 'px';
+    c.el.style.width = width + 'px';
+    c.el.style.height = height + 'px';
+    if (c.perColumn) Page.flowRows(c);
   },
 
   web_focus_control: function (handle) {
@@ -430,6 +442,11 @@ var PageLibrary = {
       }
     }
     c.el.style.setProperty('--cols', count > 1 || c.grid ? cols.join(' ') : '100%');
+    // A list in list mode has one width for every column its rows flow into; a name wider than
+    // that widens its column rather than being cut, as the page's font may be wider.
+    if (c.perColumn !== undefined && count > 0 && HEAP32[widths >> 2] > 0) {
+      c.rows.style.gridAutoColumns = 'minmax(' + HEAP32[widths >> 2] + 'px, max-content)';
+    }
   },
 
   web_insert_row: function (handle, row) {

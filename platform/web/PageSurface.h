@@ -52,6 +52,7 @@ public:
     virtual void CreateControl(int nHandle, const Control& control) = 0;
     virtual void SetControlText(int nHandle, const std::string& text, int nMnemonicAt) = 0;
     virtual void SetControlState(int nHandle, bool bDisabled, bool bHidden) = 0;
+    virtual void MoveControl(int nHandle, int nLeft, int nTop, int nWidth, int nHeight) = 0;
     virtual void FocusControl(int nHandle) = 0;
 
     virtual void SetColumns(int nHandle, const std::vector<Column>& columns) = 0;
@@ -61,6 +62,7 @@ public:
     // nChecked: 1 checked, 0 unchecked, -1 no check box.
     virtual void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
                              bool bFocused) = 0;
+    // In list mode the first column's width is the width of every column the rows flow into.
     // Whole rows the list shows at once (a column's rows in list mode).
     virtual int RowsPerPage(int nHandle) = 0;
 };

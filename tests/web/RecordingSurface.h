@@ -44,6 +44,13 @@ public:
         controls[nHandle].control.bDisabled = bDisabled;
         controls[nHandle].control.bHidden = bHidden;
     }
+    void MoveControl(int nHandle, int nLeft, int nTop, int nWidth, int nHeight) override {
+        Control& control = controls[nHandle].control;
+        control.nLeft = nLeft;
+        control.nTop = nTop;
+        control.nWidth = nWidth;
+        control.nHeight = nHeight;
+    }
     void FocusControl(int nHandle) override { focus = nHandle; }
     void SetColumns(int nHandle, const std::vector<Column>& columns) override {
         controls[nHandle].columns = columns;
