@@ -71,8 +71,9 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nLength = static_cast<ULONGLONG>(st.st_size);
     m_nPosition = 0;
     m_nBufferPos = m_nBufferEnd = 0;
+    // A small file needs no more buffer than its length (and one byte to see its end).
     if (m_bBuffered)
-        m_buffer.resize(kBufferSize);
+        m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
     return TRUE;
 }
 
@@ -94,7 +95,7 @@ bool CFile::Refill() {
     return m_nBufferEnd > 0;
 }
 
-UINT CFile::Read(void* pBuffer, UINT nCount) {
+UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     if (m_fd < 0)
         throw CFileException(CFileException::genericException, m_strPath, EBADF);
     if (!m_bBuffered) {
@@ -103,12 +104,6 @@ UINT CFile::Read(void* pBuffer, UINT nCount) {
         return got;
     }
     auto* out = static_cast<char*>(pBuffer);
-    // Readers take one byte at a time; keep that path short.
-    if (nCount == 1 && m_nBufferPos < m_nBufferEnd) {
-        *out = m_buffer[m_nBufferPos++];
-        ++m_nPosition;
-        return 1;
-    }
     UINT done = 0;
     while (done < nCount) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
