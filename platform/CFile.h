@@ -39,6 +39,11 @@ public:
         return ReadFromSystem(pBuffer, nCount);
     }
 
+    // Appends the bytes before the next chStop to strText and takes them and the stop byte;
+    // false when the file ends first. The same bytes, the same calls to the operating system and
+    // the same errors as taking them with Read one at a time, in runs.
+    bool ReadUntil(char chStop, CString& strText);
+
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
     [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
