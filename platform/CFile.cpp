@@ -119,7 +119,7 @@ UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     return done;
 }
 
-bool CFile::ReadUntil(char chStop, CString& strText) {
+bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
     if (!m_bBuffered || m_fd < 0) {
         char ch = 0;
         while (Read(&ch, 1) == 1) {
