@@ -1,6 +1,7 @@
 #include "DialogFixture.h"
 #include "Gdi.h"
 #include "RuneApp.h"
+#include "VersionFields.h"
 
 #include <tuple>
 
@@ -44,7 +45,7 @@ class MainDialog : public DialogFixture {};
 
 TEST_F(MainDialog, IsBuiltFromItsTemplate) {
     CreateDialog();
-    EXPECT_EQ(dlg.GetWindowText(), "Tavorin v1.2.4");
+    EXPECT_EQ(dlg.GetWindowText(), TAVORIN_CAPTION);
     const auto children = dlg.GetChildren();
     ASSERT_EQ(children.size(), 18u);
     const int ids[] = {IDC_RUNE_LIST,       IDC_ITEM_LIST,   IDC_RUNEWORD_LIST,
