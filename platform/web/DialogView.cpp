@@ -132,7 +132,11 @@ public:
             if (nColumn == 0 || !text.IsEmpty())
                 m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
-        DrawRowState(list, nRow);
+        // A new row is drawn unchecked-less, unselected and without the focus already.
+        const bool bPlain =
+            list.GetCheck(nRow) < 0 && list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED) == 0;
+        if (!bPlain)
+            DrawRowState(list, nRow);
     }
 
     void DrawRowState(const CListCtrl& list, int nRow) {

@@ -15,6 +15,7 @@ var PageLibrary = {
     controls: [],
     folders: 0,
     running: false,
+    onIdle: null,
 
     css:
       'body{margin:0;background:#3a6ea5;font:13px sans-serif;min-height:100vh}' +
@@ -48,7 +49,7 @@ var PageLibrary = {
       '.pg-listmode .pg-rows{display:grid;grid-auto-flow:column;grid-auto-columns:max-content;' +
       'min-width:0;width:max-content}' +
       '.pg-row{display:flex;align-items:center;white-space:pre;box-sizing:border-box;' +
-      'padding:0 2px;border:1px solid transparent}' +
+      'padding:0 2px;border:1px solid transparent;content-visibility:auto;height:var(--row)}' +
       '.pg-listmode .pg-row{padding-right:4px}' +
       '.pg-row[aria-selected=true]{background:#c0c0c0}' +
       '.pg-list:focus .pg-row[aria-selected=true]{background:#0a246a;color:#fff}' +
@@ -201,6 +202,21 @@ var PageLibrary = {
 
     control: function (handle) { return Page.controls[handle]; },
 
+    pending: [],
+
+    // Puts the lists built off the page back in place.
+    flush: function () {
+      Page.pending.forEach(function (c) {
+        if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
+        var focused = c.rows.querySelector('.pg-focus');
+        if (focused) {
+          c.el.setAttribute('aria-activedescendant', focused.id);
+          focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        }
+      });
+      Page.pending = [];
+    },
+
     // Rows flow into columns of as many rows as the list's height holds.
     flowRows: function (c) {
       c.perColumn = Math.max(1, Math.floor(c.el.clientHeight / c.rowHeight));
@@ -309,6 +325,7 @@ var PageLibrary = {
   },
 
   web_destroy_frame: function () {
+    Page.pending = [];
     if (Page.frame) Page.frame.remove();
     Page.frame = Page.client = null;
     Page.controls = [];
@@ -368,7 +385,7 @@ var PageLibrary = {
         e.preventDefault();
         if (e.target.closest('.pg-head')) return;
         var rowEl = e.target.closest('.pg-row');
-        var row = rowEl ? Array.prototype.indexOf.call(rows.children, rowEl) : -1;
+        var row = rowEl ? Array.prototype.indexOf.call(c.rows.children, rowEl) : -1;
         var onBox = !!(rowEl && e.target.closest('.pg-box'));
         Page.push({type: 2, handle: handle, row: row, flags: onBox ? 1 : 0});
       });
@@ -377,6 +394,7 @@ var PageLibrary = {
       el.className = 'pg-ctl';
     }
     el.setAttribute('data-handle', handle);
+    if (kind === 3) el.style.setProperty('--row', c.rowHeight + 'px');
     el.style.left = left + 'px';
     el.style.top = top + 'px';
     el.style.width = width + 'px';
@@ -452,27 +470,42 @@ var PageLibrary = {
   web_insert_row: function (handle, row) {
     var c = Page.control(handle);
     if (!c) return;
-    var r = document.createElement('div');
-    r.className = 'pg-row';
-    r.style.height = c.rowHeight + 'px';
-    r.setAttribute('role', c.grid ? 'row' : 'option');
-    r.setAttribute('aria-selected', 'false');
-    if (c.checks && !c.grid) {
-      var box = document.createElement('span');
-      box.className = 'pg-box';
-      r.appendChild(box);
+    if (!c.rowTemplate) {
+      // Every row of a list begins alike: made once, copied for each row.
+      var t = document.createElement('div');
+      t.className = 'pg-row';
+      t.setAttribute('role', c.grid ? 'row' : 'option');
+      t.setAttribute('aria-selected', 'false');
+      if (c.checks && !c.grid) {
+        var box = document.createElement('span');
+        box.className = 'pg-box';
+        t.appendChild(box);
+      }
+      var cell = document.createElement('span');
+      cell.className = 'pg-cell';
+      if (c.grid) cell.setAttribute('role', 'gridcell');
+      t.appendChild(cell);
+      c.rowTemplate = t;
     }
-    var cell = document.createElement('span');
-    cell.className = 'pg-cell';
-    if (c.grid) cell.setAttribute('role', 'gridcell');
-    r.appendChild(cell);
-    c.rows.insertBefore(r, c.rows.children[row] || null);
+    var r = c.rowTemplate.cloneNode(true);
+    r.cells = [r.lastChild];
+    if (row >= c.rows.childElementCount) c.rows.appendChild(r);
+    else c.rows.insertBefore(r, c.rows.children[row]);
   },
 
   web_clear_rows: function (handle) {
     var c = Page.control(handle);
     if (!c) return;
-    c.rows.textContent = '';
+    // A list emptied is usually filled again at once: its new rows are built off the page and
+    // put in place in one go when the loop is idle again.
+    if (c.rows.isConnected) {
+      var fresh = c.rows.cloneNode(false);
+      c.rows.remove();
+      c.rows = fresh;
+      Page.pending.push(c);
+    } else {
+      c.rows.textContent = '';
+    }
     c.el.removeAttribute('aria-activedescendant');
   },
 
@@ -480,15 +513,17 @@ var PageLibrary = {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
     if (!r) return;
-    var cells = r.querySelectorAll('.pg-cell');
+    var cells = r.cells;
     while (cells.length <= column) {
       var cell = document.createElement('span');
       cell.className = 'pg-cell';
       if (c.grid) cell.setAttribute('role', 'gridcell');
       r.appendChild(cell);
-      cells = r.querySelectorAll('.pg-cell');
+      cells.push(cell);
     }
-    cells[column].textContent = UTF8ToString(text);
+    var shown = UTF8ToString(text);
+    var node = cells[column].firstChild;
+    if (node) node.data = shown; else cells[column].appendChild(document.createTextNode(shown));
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
@@ -502,8 +537,10 @@ var PageLibrary = {
     if (focused && !was) {
       r.classList.add('pg-focus');
       r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
-      c.el.setAttribute('aria-activedescendant', r.id);
-      r.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      if (r.isConnected) {
+        c.el.setAttribute('aria-activedescendant', r.id);
+        r.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      }
     } else if (!focused && was) {
       r.classList.remove('pg-focus');
       if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
@@ -534,6 +571,9 @@ var PageLibrary = {
         HEAPF64[(ptr + 32) >> 3] = e.time || 0;
         wakeUp();
       }
+      Page.flush();
+      // The loop has done everything asked of it; a benchmark watches for this.
+      if (Page.onIdle) Page.onIdle();
       if (Page.events.length) {
         var e = Page.events.shift();
         // Later, so that the page can draw what the last event changed.
@@ -549,6 +589,7 @@ var PageLibrary = {
     var title = UTF8ToString(caption);
     return Asyncify.handleSleep(function (wakeUp) {
       Page.ensure();
+      Page.flush();
       var before = document.activeElement;
       var shade = document.createElement('div');
       shade.className = 'pg-shade';
@@ -644,6 +685,7 @@ var PageLibrary = {
   },
 
   web_ready: function () {
+    Page.flush();
     Page.running = true;
     Page.events = [];
     document.body.setAttribute('data-state', 'dialog');
