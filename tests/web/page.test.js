@@ -231,3 +231,24 @@ test('opened data files in any letter case start it again; a missing one is repo
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   assert.equal((await checkedNames(runes())).length, 33);
 });
+
+test('files dropped onto the page are opened the same way', async () => {
+  const read = (name) => Array.from(fs.readFileSync(path.join(SAMPLE, name)));
+  const transfer = await page.evaluateHandle((files) => {
+    const dt = new DataTransfer();
+    for (const f of files) dt.items.add(new File([new Uint8Array(f.bytes)], f.name));
+    return dt;
+  }, [{ name: 'runenames.txt', bytes: read('runenames.txt') },
+      { name: 'RuneWords.Txt', bytes: read('runewords.txt') },
+      { name: 'ITEMTYPES.TXT', bytes: read('itemtypes.txt') }]);
+  await checkBox(runes(), 'Dern');
+  await page.dispatchEvent('body', 'drop', { dataTransfer: transfer });
+  // A fresh start on the dropped files: nothing ticked, every list full, no box.
+  await page.waitForFunction(() => document.querySelector('[role=option][aria-checked=true]') === null);
+  await page.locator('body[data-state=dialog]').waitFor();
+  assert.equal(await page.getByRole('alertdialog').count(), 0);
+  assert.equal(await items().getByRole('option', { name: 'Helm', exact: true }).count(), 1);
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+});
