@@ -7,6 +7,7 @@
 #include "DisplayText.h"
 #include "Resources.h"
 #include "WebKeys.h"
+#include "XpmImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,6 +180,7 @@ DialogView::DialogView(CDialog& dlg, PageSurface& surface) : m_pDlg(&dlg), m_sur
                                 ToPixelsY(frame.Height()), face, nPointSize,
                                 (dlg.GetStyle() & WS_SYSMENU) != 0);
     dlg.SetObserver(this);
+    OnWindowIconChanged(dlg);
     CreateControls();
     GiveInitialFocus();
 }
@@ -300,6 +302,14 @@ int DialogView::HandleOf(const CWnd* pWnd) const {
 
 void DialogView::OnWindowTextChanged(CWnd& wnd) {
     m_surface.SetCaption(Shown(wnd.GetWindowText()));
+}
+
+void DialogView::OnWindowIconChanged(CWnd& wnd) {
+    // The title bar shows the small icon, or the big one scaled down.
+    HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
+    const IconResource* pIcon = hIcon ? AfxFindIcon(hIcon) : nullptr;
+    const RgbaImage image = pIcon ? DecodeXpm(pIcon->xpm) : RgbaImage{};
+    m_surface.SetIcon(image.nWidth, image.nHeight, image.pixels);
 }
 
 void DialogView::OnWindowDestroying(CWnd&) {

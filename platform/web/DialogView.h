@@ -29,6 +29,7 @@ public:
     [[nodiscard]] int FocusedHandle() const { return m_nFocus; }
 
     void OnWindowTextChanged(CWnd& wnd) override;
+    void OnWindowIconChanged(CWnd& wnd) override;
     void OnWindowDestroying(CWnd& wnd) override;
 
 private:

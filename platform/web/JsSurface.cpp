@@ -50,6 +50,10 @@ void JsSurface::SetCaption(const std::string& caption) {
     web_set_caption(caption.c_str());
 }
 
+void JsSurface::SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) {
+    web_set_icon(nWidth, nHeight, rgba.data());
+}
+
 void JsSurface::DestroyDialogFrame() {
     web_destroy_frame();
 }

@@ -27,6 +27,7 @@ var PageLibrary = {
       '.pg-title{display:flex;align-items:center;height:20px;padding:0 3px;color:#fff;' +
       'background:linear-gradient(90deg,#0a246a,#a6caf0);font-weight:bold;user-select:none}' +
       '.pg-title span{flex:1;padding-left:3px;white-space:nowrap;overflow:hidden}' +
+      '.pg-icon-small{width:16px;height:16px;flex:none}' +
       '.pg-close{width:18px;height:16px;padding:0;border:2px outset #fff;background:#d4d0c8;' +
       'position:relative}' +
       '.pg-close::before,.pg-close::after{content:"";position:absolute;left:3px;top:6px;' +
@@ -322,6 +323,23 @@ var PageLibrary = {
   web_set_caption: function (caption) {
     var el = document.getElementById('pg-caption');
     if (el) el.textContent = document.title = UTF8ToString(caption);
+  },
+
+  web_set_icon: function (width, height, rgba) {
+    var bar = Page.frame && Page.frame.querySelector('.pg-title');
+    if (!bar) return;
+    var old = bar.querySelector('canvas');
+    if (old) old.remove();
+    if (!width || !height) return;
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.className = 'pg-icon-small';
+    canvas.setAttribute('aria-hidden', 'true');
+    var picture = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
+                                width, height);
+    canvas.getContext('2d').putImageData(picture, 0, 0);
+    bar.insertBefore(canvas, bar.firstChild);
   },
 
   web_destroy_frame: function () {

@@ -32,6 +32,11 @@ public:
         frameHeight = nHeight;
     }
     void SetCaption(const std::string& text) override { caption = text; }
+    void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) override {
+        iconWidth = nWidth;
+        iconHeight = nHeight;
+        iconPixels = rgba;
+    }
     void DestroyDialogFrame() override { controls.clear(); }
     void CreateControl(int nHandle, const Control& control) override {
         controls[nHandle].control = control;
@@ -76,6 +81,9 @@ public:
     int RowsPerPage(int) override { return 11; }
 
     std::string caption;
+    int iconWidth = 0;
+    int iconHeight = 0;
+    std::vector<unsigned char> iconPixels;
     int frameWidth = 0;
     int frameHeight = 0;
     std::map<int, Drawn> controls;
