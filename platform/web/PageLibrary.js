@@ -313,6 +313,13 @@ var PageLibrary = {
     client.style.height = height + 'px';
     win.appendChild(title);
     win.appendChild(client);
+    // A press on the dialog's background, a label or the title bar leaves the focus where it
+    // was, as in a dialog on the desktop; the controls that take the focus take it themselves.
+    win.addEventListener('mousedown', function (e) {
+      var handle = Page.handleOf(e.target);
+      var kind = handle >= 0 ? Page.controls[handle].kind : -1;
+      if (kind !== 0 && kind !== 2 && kind !== 3) e.preventDefault();
+    });
     Page.desk.appendChild(win);
     Page.frame = win;
     Page.client = client;

@@ -194,6 +194,10 @@ test('the keyboard works the dialog', async () => {
 
 test('Escape ends the dialog, and the page offers to start it again', async () => {
   await checkBox(runes(), 'Dern');
+  // A click on a label or the title keeps the focus in the dialog.
+  await dialog().getByText('Items', { exact: true }).click();
+  await dialog().getByText(CAPTION).click();
+  assert.equal(await focusedName(), 'Runes');
   await page.keyboard.press('Escape');
   const status = page.getByRole('status');
   await status.waitFor();
