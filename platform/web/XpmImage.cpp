@@ -1,6 +1,7 @@
 #include "XpmImage.h"
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,31 +43,33 @@ RgbaImage DecodeXpm(std::span<const char* const> xpm) {
         nWidth <= 0 || nHeight <= 0 || nColours <= 0 || nPerPixel <= 0 || nWidth > 256 ||
         nHeight > 256 || nPerPixel > 2)
         return {};
-    if (xpm.size() < static_cast<size_t>(1 + nColours + nHeight))
+    const auto width = static_cast<size_t>(nWidth);
+    const auto height = static_cast<size_t>(nHeight);
+    const auto colourCount = static_cast<size_t>(nColours);
+    const auto perPixel = static_cast<size_t>(nPerPixel);
+    if (xpm.size() < 1 + colourCount + height)
         return {};
+    auto lineAt = [&](size_t i) { return std::string_view(xpm[i] ? xpm[i] : ""); };
 
-    std::map<std::string, std::uint32_t> colours;
-    for (int i = 0; i < nColours; ++i) {
-        const std::string_view line = xpm[static_cast<size_t>(1 + i)] ? xpm[1 + i] : "";
+    std::map<std::string, std::uint32_t, std::less<>> colours;
+    for (size_t i = 0; i < colourCount; ++i) {
+        const std::string_view line = lineAt(1 + i);
         std::uint32_t rgba = 0;
-        if (line.size() < static_cast<size_t>(nPerPixel) || !ParseColour(line, rgba))
+        if (line.size() < perPixel || !ParseColour(line, rgba))
             return {};
-        colours[std::string(line.substr(0, static_cast<size_t>(nPerPixel)))] = rgba;
+        colours[std::string(line.substr(0, perPixel))] = rgba;
     }
 
     RgbaImage image;
     image.nWidth = nWidth;
     image.nHeight = nHeight;
-    image.pixels.reserve(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight) * 4);
-    for (int y = 0; y < nHeight; ++y) {
-        const std::string_view row = xpm[static_cast<size_t>(1 + nColours + y)]
-                                         ? xpm[static_cast<size_t>(1 + nColours + y)]
-                                         : "";
-        if (row.size() < static_cast<size_t>(nWidth * nPerPixel))
+    image.pixels.reserve(width * height * 4);
+    for (size_t y = 0; y < height; ++y) {
+        const std::string_view row = lineAt(1 + colourCount + y);
+        if (row.size() < width * perPixel)
             return {};
-        for (int x = 0; x < nWidth; ++x) {
-            const auto it = colours.find(std::string(
-                row.substr(static_cast<size_t>(x * nPerPixel), static_cast<size_t>(nPerPixel))));
+        for (size_t x = 0; x < width; ++x) {
+            const auto it = colours.find(row.substr(x * perPixel, perPixel));
             const std::uint32_t rgba = it == colours.end() ? 0 : it->second;
             image.pixels.push_back(static_cast<std::uint8_t>(rgba >> 24));
             image.pixels.push_back(static_cast<std::uint8_t>(rgba >> 16));
