@@ -1,6 +1,6 @@
 #include "XpmImage.h"
 
-#include <cstdio>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,9 +27,24 @@ bool ParseColour(std::string_view line, std::uint32_t& rgba) {
     if (value.size() != 7 || value.front() != '#')
         return false;
     unsigned int rgb = 0;
-    if (std::sscanf(std::string(value.substr(1)).c_str(), "%6x", &rgb) != 1)
+    const char* const digits = value.data() + 1;
+    const auto [last, error] = std::from_chars(digits, value.data() + value.size(), rgb, 16);
+    if (error != std::errc() || last != value.data() + value.size())
         return false;
     rgba = (rgb << 8) | 0xFF;
+    return true;
+}
+
+// The header's four numbers: width, height, colours, characters a pixel.
+bool ParseHeader(std::string_view line, int (&values)[4]) {
+    for (int& value : values) {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (error != std::errc())
+            return false;
+        line.remove_prefix(static_cast<size_t>(end - line.data()));
+    }
     return true;
 }
 
@@ -38,9 +53,11 @@ bool ParseColour(std::string_view line, std::uint32_t& rgba) {
 RgbaImage DecodeXpm(std::span<const char* const> xpm) {
     if (xpm.empty() || !xpm[0])
         return {};
-    int nWidth = 0, nHeight = 0, nColours = 0, nPerPixel = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &nWidth, &nHeight, &nColours, &nPerPixel) != 4 ||
-        nWidth <= 0 || nHeight <= 0 || nColours <= 0 || nPerPixel <= 0 || nWidth > 256 ||
+    int header[4] = {};
+    if (!ParseHeader(xpm[0], header))
+        return {};
+    const auto [nWidth, nHeight, nColours, nPerPixel] = header;
+    if (nWidth <= 0 || nHeight <= 0 || nColours <= 0 || nPerPixel <= 0 || nWidth > 256 ||
         nHeight > 256 || nPerPixel > 2)
         return {};
     const auto width = static_cast<size_t>(nWidth);
