@@ -53,9 +53,14 @@ PageSurface::Kind KindOf(const CWnd& wnd) {
     return PageSurface::Kind::Other;
 }
 
-bool IsTabStop(const CWnd& wnd) {
+// Shown and enabled: the mouse reaches it.
+bool IsUsable(const CWnd& wnd) {
     const DWORD dwStyle = wnd.GetStyle();
-    return (dwStyle & WS_TABSTOP) && (dwStyle & WS_VISIBLE) && !(dwStyle & WS_DISABLED);
+    return (dwStyle & WS_VISIBLE) && !(dwStyle & WS_DISABLED);
+}
+
+bool IsTabStop(const CWnd& wnd) {
+    return (wnd.GetStyle() & WS_TABSTOP) && IsUsable(wnd);
 }
 
 char32_t LowerAscii(char32_t ch) {
@@ -321,7 +326,7 @@ void DialogView::Handle(const WebEvent& event) {
         return;
     switch (event.nType) {
     case WebEvent::Click:
-        if (CWnd* pButton = Control(event.nHandle); pButton && IsTabStop(*pButton)) {
+        if (CWnd* pButton = Control(event.nHandle); pButton && IsUsable(*pButton)) {
             MoveFocus(event.nHandle);
             PressButton(*pButton);
         }
@@ -335,7 +340,7 @@ void DialogView::Handle(const WebEvent& event) {
         HandleKey(event);
         break;
     case WebEvent::Focus:
-        if (CWnd* pWnd = Control(event.nHandle); pWnd && IsTabStop(*pWnd))
+        if (CWnd* pWnd = Control(event.nHandle); pWnd && IsUsable(*pWnd))
             m_nFocus = event.nHandle;
         break;
     case WebEvent::Close:
@@ -348,7 +353,7 @@ void DialogView::Handle(const WebEvent& event) {
 
 void DialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
     CWnd* pWnd = Control(nHandle);
-    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || !IsTabStop(*pWnd))
+    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || !IsUsable(*pWnd))
         return;
     MoveFocus(nHandle);
     auto& list = static_cast<CListCtrl&>(*pWnd);
@@ -490,7 +495,7 @@ bool DialogView::PressMnemonic(char letter) {
         if (!pWnd || MnemonicOf(pWnd->GetWindowText().str()) != letter)
             continue;
         if (KindOf(*pWnd) == PageSurface::Kind::Button) {
-            if (!IsTabStop(*pWnd))
+            if (!IsUsable(*pWnd))
                 return false;
             // The mnemonic presses the button at once and leaves the focus where it was.
             PressButton(*pWnd);
