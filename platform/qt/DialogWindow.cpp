@@ -207,8 +207,8 @@ bool DialogWindow::pressButtonOfPlainLetter(const QKeyEvent& key) {
     if (letter == 0)
         return false;
     std::vector<ButtonWidget*> matches;
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        auto* pButton = qobject_cast<ButtonWidget*>(m_controls[i]);
+    for (QWidget* pWidget : m_controls) {
+        auto* pButton = qobject_cast<ButtonWidget*>(pWidget);
         const CWnd* pControl = pButton ? pButton->boundWindow() : nullptr;
         if (pControl && pButton->isEnabled() && pButton->isVisible() &&
             MnemonicOf(pControl->GetWindowText().str()) == letter)

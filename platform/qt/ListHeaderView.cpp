@@ -83,6 +83,7 @@ void ListHeaderView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     // The second press of the pair fits the column instead of starting a drag.
     m_draggedColumn = -1;
-    emit dividerDoubleClicked(column);
+    // "emit name(variable);" reads to cppcheck as a declaration; this-> says it is a call.
+    emit this->dividerDoubleClicked(column);
     event->accept();
 }
