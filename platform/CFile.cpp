@@ -51,8 +51,13 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     if (path.empty() || path.find('\0') != std::string::npos)
         return fail(CFileException::fileNotFound, ENOENT);
 
-    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted.
-    const int fd = ::open(PathToOpen(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted, whose
+    // reads the flag does not change. The exact name first; only a name that does not exist is
+    // looked for in another letter case.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(PathToOpen(path).c_str(), kFlags);
     if (fd < 0)
         return fail(CauseOf(errno), errno);
     struct stat st {};
@@ -61,9 +66,6 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
         ::close(fd);
         return fail(CFileException::accessDenied, error);
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
     m_fd = fd;
     m_strPath = strPath;
@@ -71,8 +73,9 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nLength = static_cast<ULONGLONG>(st.st_size);
     m_nPosition = 0;
     m_nBufferPos = m_nBufferEnd = 0;
+    // A small file needs no more buffer than its length (and one byte to see its end).
     if (m_bBuffered)
-        m_buffer.resize(kBufferSize);
+        m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
     return TRUE;
 }
 
@@ -94,7 +97,7 @@ bool CFile::Refill() {
     return m_nBufferEnd > 0;
 }
 
-UINT CFile::Read(void* pBuffer, UINT nCount) {
+UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     if (m_fd < 0)
         throw CFileException(CFileException::genericException, m_strPath, EBADF);
     if (!m_bBuffered) {
@@ -103,12 +106,6 @@ UINT CFile::Read(void* pBuffer, UINT nCount) {
         return got;
     }
     auto* out = static_cast<char*>(pBuffer);
-    // Readers take one byte at a time; keep that path short.
-    if (nCount == 1 && m_nBufferPos < m_nBufferEnd) {
-        *out = m_buffer[m_nBufferPos++];
-        ++m_nPosition;
-        return 1;
-    }
     UINT done = 0;
     while (done < nCount) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
@@ -120,6 +117,33 @@ UINT CFile::Read(void* pBuffer, UINT nCount) {
     }
     m_nPosition += done;
     return done;
+}
+
+bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
+    if (!m_bBuffered || m_fd < 0) {
+        char ch = 0;
+        while (Read(&ch, 1) == 1) {
+            if (ch == chStop)
+                return true;
+            strText += ch;
+        }
+        return false;
+    }
+    for (;;) {
+        if (m_nBufferPos == m_nBufferEnd && !Refill())
+            return false;
+        const char* pBegin = m_buffer.data() + m_nBufferPos;
+        const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
+        const auto* pStop = static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable));
+        const bool bStop = pStop != nullptr;
+        const size_t nRun = bStop ? static_cast<size_t>(pStop - pBegin) : nAvailable;
+        strText.Append(pBegin, static_cast<int>(nRun));
+        const size_t nTaken = bStop ? nRun + 1 : nRun;
+        m_nBufferPos += nTaken;
+        m_nPosition += nTaken;
+        if (bStop)
+            return true;
+    }
 }
 
 void CFile::Close() {

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "Types.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,35 @@ public:
 
     // Copies up to nCount bytes and returns how many; 0 at the end of the file. A read error
     // raises CFileException.
-    UINT Read(void* pBuffer, UINT nCount);
+    UINT Read(void* pBuffer, UINT nCount) {
+        // Readers take one byte at a time: that path stays inline.
+        if (nCount == 1 && m_nBufferPos < m_nBufferEnd) [[likely]] {
+            *static_cast<char*>(pBuffer) = m_buffer[m_nBufferPos++];
+            ++m_nPosition;
+            return 1;
+        }
+        return ReadFromSystem(pBuffer, nCount);
+    }
+
+    // Appends the bytes before the next chStop to strText and takes them and the stop byte;
+    // false when the file ends first. The same bytes, the same calls to the operating system and
+    // the same errors as taking them with Read one at a time, in runs.
+    bool ReadUntil(char chStop, CString& strText) {
+        // A run that ends inside the buffer, the usual case, stays inline.
+        if (m_nBufferPos < m_nBufferEnd) [[likely]] {
+            const char* pBegin = m_buffer.data() + m_nBufferPos;
+            const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
+            if (const auto* pStop =
+                    static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable))) {
+                const auto nRun = static_cast<size_t>(pStop - pBegin);
+                strText.Append(pBegin, static_cast<int>(nRun));
+                m_nBufferPos += nRun + 1;
+                m_nPosition += nRun + 1;
+                return true;
+            }
+        }
+        return ReadUntilFromSystem(chStop, strText);
+    }
 
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
@@ -42,6 +71,8 @@ public:
     [[nodiscard]] static std::string HostPath(const CString& strPath);
 
 private:
+    UINT ReadFromSystem(void* pBuffer, UINT nCount);
+    bool ReadUntilFromSystem(char chStop, CString& strText);
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
 

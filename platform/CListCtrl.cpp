@@ -34,7 +34,7 @@ UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
 }
 
 BOOL CListCtrl::GetCheck(int nItem) const {
-    return static_cast<BOOL>(GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) - 1;
+    return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) - 1;
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
@@ -98,6 +98,8 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
     if (nItem < 0)
         return -1;
     Row row;
+    // Room for every column's text at once: a report view fills them all.
+    row.texts.reserve(std::max<size_t>(1, m_columns.size()));
     row.texts.push_back((nMask & LVIF_TEXT) ? strItem : CString());
     if (nMask & LVIF_STATE)
         row.nState = nState & nStateMask;

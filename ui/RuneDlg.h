@@ -2,10 +2,12 @@
 
 #include "CDialog.h"
 #include "CListCtrl.h"
+#include "DataSet.h"
 #include "RuneData.h"
 #include "resource.h"
 
 #include <memory>
+#include <string_view>
 
 // The main dialog: the rune list, the item-type list, the runeword list they select and the
 // description of the runeword in focus, with shortcut buttons for whole groups of check boxes.
@@ -14,9 +16,9 @@ public:
     enum { IDD = IDD_MAIN_DIALOG };
 
     // The database's capacities, which are also the numbers of rune rows and item-type rows.
-    static constexpr int kRuneCount = 33;
-    static constexpr int kRunewordCount = 168;
-    static constexpr int kItemTypeCount = 18;
+    static constexpr int kRuneCount = kRuneCapacity;
+    static constexpr int kRunewordCount = kRunewordCapacity;
+    static constexpr int kItemTypeCount = kItemTypeCapacity;
 
     explicit CRuneDlg(CWnd* pParent = nullptr);
     ~CRuneDlg() override;
@@ -59,15 +61,27 @@ private:
     enum class Shortcut { CheckAll, ClearAll, Toggle };
     using GroupTest = bool (*)(int nGroup);
 
+    // What an item row stands for: the first valid record of its text's name, if any.
+    struct ItemRow {
+        int nRecord = CRuneData::kNotFound;
+        const ItemTypeInfo* pRecord = nullptr;
+    };
+
     [[nodiscard]] CListCtrl& GetList(int nID) const;
 
-    // The rebuild itself and its token test.
+    // Resolves every item row once: the list sorts itself and its texts never change after the
+    // set-up, so a row's record does not either. Check states are never kept here.
+    void MapItemRows();
+
+    // The rebuild itself and its token test, over check states read afresh from the lists.
     void RebuildRunewordList();
-    [[nodiscard]] bool TokenPasses(const CString& strToken, int nRuneCount,
-                                   const CListCtrl& itemList) const;
-    [[nodiscard]] bool ResolveItemType(const CString& strName, ItemTypeInfo& info) const;
+    [[nodiscard]] bool TokenPasses(std::string_view strToken, int nRuneCount,
+                                   const bool* pItemChecked) const;
 
     // The shortcut buttons: one rule applied to a band of rune rows or to a group of item types.
     void ApplyToRuneRows(int nFirst, int nLast, Shortcut action);
     void ApplyToItemRows(GroupTest isAffected, Shortcut action);
+
+    ItemRow m_itemRows[kItemTypeCount];
+    bool m_bItemRowsMapped = false;
 };
