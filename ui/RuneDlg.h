@@ -23,15 +23,14 @@ public:
     explicit CRuneDlg(CWnd* pParent = nullptr);
     ~CRuneDlg() override;
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     [[nodiscard]] bool IsRefreshEnabled() const { return m_bRefreshEnabled != 0; }
     [[nodiscard]] const CRuneData* GetData() const { return m_pData.get(); }
 
     // Rebuilds the runeword list from the check boxes, unless rebuilding is held off.
     void RefreshRunewords();
 
-protected:
-    static const CMessageMap* GetThisMessageMap();
+    DECLARE_MESSAGE_MAP()
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 

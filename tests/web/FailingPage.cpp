@@ -38,17 +38,8 @@ constexpr std::array<DialogTemplate, 1> kDialogs{{
 class FailingDialog : public CDialog {
 public:
     FailingDialog() : CDialog(kFailingDialog) {}
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
-protected:
-    static const CMessageMap* GetThisMessageMap() {
-        static constexpr std::array entries{
-            OnCommandEntry<&FailingDialog::OnCount>(BN_CLICKED, kCount),
-            OnCommandEntry<&FailingDialog::OnFail>(BN_CLICKED, kFail),
-        };
-        static const CMessageMap map{CDialog::GetThisMessageMap(), entries};
-        return &map;
-    }
+    DECLARE_MESSAGE_MAP()
 
 private:
     void OnCount() { GetDlgItem(kCounter)->SetWindowText(CString(std::to_string(++m_nCount))); }
@@ -56,6 +47,11 @@ private:
 
     int m_nCount = 0;
 };
+
+BEGIN_MESSAGE_MAP(FailingDialog, CDialog)
+    ON_BN_CLICKED(kCount, &FailingDialog::OnCount)
+    ON_BN_CLICKED(kFail, &FailingDialog::OnFail)
+END_MESSAGE_MAP()
 
 class FailingApp : public CWinApp {
 public:
