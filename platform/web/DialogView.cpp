@@ -346,6 +346,10 @@ void DialogView::Handle(const WebEvent& event) {
     case WebEvent::Close:
         m_pDlg->SendMessage(WM_CLOSE);
         break;
+    case WebEvent::ColumnWidth:
+    case WebEvent::ColumnFit:
+        SetColumnWidth(event.nHandle, event.nRow, event.nKey, event.nType == WebEvent::ColumnFit);
+        break;
     default:
         break;
     }
@@ -369,6 +373,19 @@ void DialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
         return;
     }
     list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void DialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
+    CWnd* pWnd = Control(nHandle);
+    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || nPixels < 0)
+        return;
+    auto& list = static_cast<CListCtrl&>(*pWnd);
+    if (nColumn < 0 || nColumn >= list.GetColumnCount())
+        return;
+    // A fitted width must show the whole text, so it rounds up; a dragged one to the nearest.
+    const double design = nPixels / m_fx;
+    list.SetColumnWidth(nColumn,
+                        static_cast<int>(bCovering ? std::ceil(design) : std::lround(design)));
 }
 
 void DialogView::HandleKey(const WebEvent& event) {

@@ -45,6 +45,8 @@ private:
     void HandleKey(const WebEvent& event);
     bool HandleListKey(CWnd& control, const WebEvent& event);
     void HandleRowPress(int nHandle, int nRow, bool bOnCheckBox);
+    // A column set to a width the user gave in pixels, as the control's own call.
+    void SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering);
     void PressButton(CWnd& button);
     void PressDefaultButton();
     void SendCommand(int nID);

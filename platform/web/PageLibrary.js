@@ -62,7 +62,9 @@ var PageLibrary = {
       '.pg-grid .pg-row,.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
       '.pg-cell{overflow:hidden;text-overflow:ellipsis;white-space:pre;padding:0 4px}' +
       '.pg-head{position:sticky;top:0;background:#d4d0c8;min-width:max-content}' +
-      '.pg-head div{border:1px outset #fff;padding:0 4px;overflow:hidden;white-space:nowrap}' +
+      '.pg-head div{border:1px outset #fff;padding:0 4px;overflow:hidden;white-space:nowrap;' +
+      'position:relative}' +
+      '.pg-divider{position:absolute;top:0;right:-1px;width:6px;height:100%;cursor:col-resize}' +
       '.pg-shade{position:fixed;inset:0;display:flex;align-items:center;justify-content:center;' +
       'background:rgba(0,0,0,.15);z-index:10}' +
       '.pg-box-win{min-width:260px;max-width:520px;background:#d4d0c8;border:2px outset #fff;' +
@@ -216,6 +218,45 @@ var PageLibrary = {
         }
       });
       Page.pending = [];
+    },
+
+    // A divider follows the mouse while it is held; the width is the control's when let go.
+    dragDivider: function (handle, c, down) {
+      var column = +down.target.getAttribute('data-column');
+      var header = down.target.parentNode;
+      var start = header.getBoundingClientRect().width;
+      var widths = (c.el.style.getPropertyValue('--cols') || '').split(' ');
+      function width(e) { return Math.max(0, Math.round(start + e.clientX - down.clientX)); }
+      function move(e) {
+        widths[column] = width(e) + 'px';
+        c.el.style.setProperty('--cols', widths.join(' '));
+      }
+      function up(e) {
+        document.removeEventListener('mousemove', move, true);
+        document.removeEventListener('mouseup', up, true);
+        Page.push({type: 8, handle: handle, row: column, key: width(e)});
+      }
+      document.addEventListener('mousemove', move, true);
+      document.addEventListener('mouseup', up, true);
+    },
+
+    // The widest text of a column, its heading among them, shown whole.
+    fittedWidth: function (c, column) {
+      var widest = 0;
+      var probe = document.createElement('span');
+      probe.className = 'pg-cell';
+      probe.style.cssText = 'position:absolute;visibility:hidden;overflow:visible';
+      c.el.appendChild(probe);
+      var texts = [c.head ? c.head.children[column].textContent : ''];
+      Array.prototype.forEach.call(c.rows.children, function (r) {
+        if (r.cells && r.cells[column]) texts.push(r.cells[column].textContent);
+      });
+      texts.forEach(function (t) {
+        probe.textContent = t;
+        widest = Math.max(widest, probe.getBoundingClientRect().width);
+      });
+      probe.remove();
+      return Math.ceil(widest) + 2;
     },
 
     // Rows flow into columns of as many rows as the list's height holds.
@@ -404,10 +445,26 @@ var PageLibrary = {
       el.appendChild(rows);
       c.rows = rows;
       c.grid = grid;
+      el.addEventListener('dblclick', function (e) {
+        if (!e.target.classList.contains('pg-divider')) return;
+        var column = +e.target.getAttribute('data-column');
+        Page.push({type: 9, handle: handle, row: column, key: Page.fittedWidth(c, column)});
+      });
+      // A cell cut off at its column's edge shows its whole text when pointed at.
+      el.addEventListener('mouseover', function (e) {
+        var cell = e.target.closest ? e.target.closest('.pg-cell') : null;
+        if (!cell) return;
+        if (cell.scrollWidth > cell.clientWidth) cell.title = cell.textContent;
+        else cell.removeAttribute('title');
+      });
       c.checks = (flags & 128) !== 0;
       el.addEventListener('mousedown', function (e) {
         if (e.button !== 0) return;
         e.preventDefault();
+        if (e.target.classList.contains('pg-divider')) {
+          Page.dragDivider(handle, c, e);
+          return;
+        }
         if (e.target.closest('.pg-head')) return;
         var rowEl = e.target.closest('.pg-row');
         var row = rowEl ? Array.prototype.indexOf.call(c.rows.children, rowEl) : -1;
@@ -481,6 +538,10 @@ var PageLibrary = {
         var h = document.createElement('div');
         h.setAttribute('role', 'columnheader');
         h.textContent = UTF8ToString(HEAP32[(headings >> 2) + i]);
+        var divider = document.createElement('span');
+        divider.className = 'pg-divider';
+        divider.setAttribute('data-column', i);
+        h.appendChild(divider);
         c.head.appendChild(h);
       }
     }

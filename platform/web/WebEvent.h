@@ -18,6 +18,10 @@ struct WebEvent {
         OpenFolder = 6,
         // The modal loop was ended.
         Ended = 7,
+        // A column divider of list nHandle dragged: column nRow to nKey pixels wide.
+        ColumnWidth = 8,
+        // A column divider double-clicked: column nRow's widest text is nKey pixels wide.
+        ColumnFit = 9,
     };
     int nType = None;
     int nHandle = -1;

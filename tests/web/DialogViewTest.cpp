@@ -165,6 +165,24 @@ TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {
     EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
 }
 
+TEST_F(WebDialog, AColumnDividerSetsTheControlsWidth) {
+    WebEvent event;
+    event.nType = WebEvent::ColumnWidth;
+    event.nHandle = kWords;
+    event.nRow = 1;
+    event.nKey = 150; // pixels: 120 design pixels on this page
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnWidth(1), 120);
+    EXPECT_EQ(page.controls[kWords].columns[1].nWidth, 150);
+    event.nType = WebEvent::ColumnFit;
+    event.nKey = 151; // a fitted width is never narrower than the text
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnWidth(1), 121);
+    event.nRow = 7; // no such column
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnCount(), 3);
+}
+
 TEST_F(WebDialog, EnterPressesTheDefaultButtonUnlessAButtonHasTheFocus) {
     Key(kRunes, kKeyEnter);
     EXPECT_TRUE(dlg.IsEnded());

@@ -256,3 +256,26 @@ test('files dropped onto the page are opened the same way', async () => {
   await dialog().getByRole('button', { name: 'All Items' }).click();
   assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
 });
+
+test('column dividers set the runeword list\'s widths, fitted by a double click', async () => {
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  const headers = runewords().getByRole('columnheader');
+  const widthOf = async (i) => (await headers.nth(i).boundingBox()).width;
+  const before = await widthOf(0);
+  const divider = headers.nth(0).locator('.pg-divider');
+  const box = await divider.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2 + 40, box.y + box.height / 2, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction((w) => {
+    const h = document.querySelector('[role=grid] [role=columnheader]');
+    return Math.abs(h.getBoundingClientRect().width - w) < 3;
+  }, before + 40);
+
+  // A double click fits the column to its widest text: no cell of it is cut off then.
+  await headers.nth(2).locator('.pg-divider').dblclick();
+  await page.waitForFunction(() => Array.from(document.querySelectorAll(
+    '[role=grid] [role=row] [role=gridcell]:nth-child(3)')).every((c) => c.scrollWidth <= c.clientWidth));
+});
