@@ -385,7 +385,7 @@ void DialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCov
     // A fitted width must show the whole text, so it rounds up; a dragged one to the nearest.
     const double design = nPixels / m_fx;
     list.SetColumnWidth(nColumn,
-                        static_cast<int>(bCovering ? std::ceil(design) : std::lround(design)));
+                        static_cast<int>(bCovering ? std::ceil(design) : std::round(design)));
 }
 
 void DialogView::HandleKey(const WebEvent& event) {
