@@ -2,7 +2,9 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -13,7 +15,9 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
     TempDir dir;
     dir.Write("present.txt", "x");
     std::filesystem::create_directory(dir.path() / "folder");
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+#endif
     const CurrentDirScope cwd(dir.path());
 
     struct Case {
@@ -25,7 +29,9 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
         {"present.txt", TRUE},
         {".\\missing.txt", FALSE},
         {".\\folder", FALSE},
+#ifndef _WIN32
         {".\\pipe", FALSE},
+#endif
         {"", FALSE},
     };
     for (const Case& c : cases) {
