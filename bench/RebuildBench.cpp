@@ -1,6 +1,7 @@
 // One rebuild of the runeword list at capacity, headless: 168 valid runewords, all 33 runes
 // checked, with every item type checked or none (then every token scans every row).
 
+#include "BareFilter.h"
 #include "CapacityData.h"
 #include "RuneDlg.h"
 
@@ -27,14 +28,35 @@ void Rebuild(benchmark::State& state, bool bAllItems) {
     state.counters["rows"] = words.GetItemCount();
 }
 
+// The floor: the same rules and the same rows out, over plain arrays.
+void BareFilter(benchmark::State& state, bool bAllItems) {
+    const bare::Data data = bare::Load(CapacityData("rebuild", 20).string());
+    const std::vector<bool> runes(kRuneCapacity, true);
+    const std::vector<bool> items(kItemTypeCapacity, bAllItems);
+    std::vector<bare::Row> rows;
+    for (auto _ : state) {
+        bare::Filter(data, runes, items, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
 void BM_RebuildAllItemsChecked(benchmark::State& state) {
     Rebuild(state, true);
 }
 void BM_RebuildNoItemChecked(benchmark::State& state) {
     Rebuild(state, false);
 }
+void BM_BareFilterAllItemsChecked(benchmark::State& state) {
+    BareFilter(state, true);
+}
+void BM_BareFilterNoItemChecked(benchmark::State& state) {
+    BareFilter(state, false);
+}
 
 BENCHMARK(BM_RebuildAllItemsChecked)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFilterAllItemsChecked)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildNoItemChecked)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFilterNoItemChecked)->Unit(benchmark::kMicrosecond);
 
 } // namespace

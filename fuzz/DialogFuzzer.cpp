@@ -265,9 +265,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static DataFolder folder;
     const auto parts = fuzz_support::SplitInput(data, size);
     auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
-    folder.Write("runenames.txt", part(0));
-    folder.Write("runewords.txt", part(1));
-    folder.Write("itemtypes.txt", part(2));
+    folder.Write(kRuneNamesFile, part(0));
+    folder.Write(kRunewordsFile, part(1));
+    folder.Write(kItemTypesFile, part(2));
 
     Expected want;
     reference::ReadRuneNames(want.data, part(0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSet.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,9 +11,9 @@
 // loaders so that the fuzzers can compare the two. It works on the whole file held in memory.
 namespace reference {
 
-inline constexpr int kRunes = 33;
-inline constexpr int kRunewords = 168;
-inline constexpr int kItemTypes = 18;
+inline constexpr int kRunes = kRuneCapacity;
+inline constexpr int kRunewords = kRunewordCapacity;
+inline constexpr int kItemTypes = kItemTypeCapacity;
 inline constexpr int kSlots = 6;
 
 struct Runeword {

@@ -56,8 +56,9 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nPosition = 0;
     m_nSystemOffset = 0;
     m_nBufferPos = m_nBufferEnd = 0;
+    // A small file needs no more buffer than its length (and one byte to see its end).
     if (m_bBuffered)
-        m_buffer.resize(kBufferSize);
+        m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
     return TRUE;
 }
 
@@ -77,7 +78,7 @@ bool CFile::Refill() {
     return m_nBufferEnd > 0;
 }
 
-UINT CFile::Read(void* pBuffer, UINT nCount) {
+UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     if (m_file == os::kNoFile)
         throw CFileException(CFileException::genericException, m_strPath, EBADF);
     if (!m_bBuffered) {
@@ -86,12 +87,6 @@ UINT CFile::Read(void* pBuffer, UINT nCount) {
         return got;
     }
     auto* out = static_cast<char*>(pBuffer);
-    // Readers take one byte at a time; keep that path short.
-    if (nCount == 1 && m_nBufferPos < m_nBufferEnd) {
-        *out = m_buffer[m_nBufferPos++];
-        ++m_nPosition;
-        return 1;
-    }
     UINT done = 0;
     while (done < nCount) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())

@@ -30,7 +30,15 @@ public:
 
     // Copies up to nCount bytes and returns how many; 0 at the end of the file. A read error
     // raises CFileException.
-    UINT Read(void* pBuffer, UINT nCount);
+    UINT Read(void* pBuffer, UINT nCount) {
+        // Readers take one byte at a time: that path stays inline.
+        if (nCount == 1 && m_nBufferPos < m_nBufferEnd) [[likely]] {
+            *static_cast<char*>(pBuffer) = m_buffer[m_nBufferPos++];
+            ++m_nPosition;
+            return 1;
+        }
+        return ReadFromSystem(pBuffer, nCount);
+    }
 
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
@@ -43,6 +51,7 @@ public:
     [[nodiscard]] static std::string HostPath(const CString& strPath);
 
 private:
+    UINT ReadFromSystem(void* pBuffer, UINT nCount);
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
 

@@ -34,7 +34,7 @@ UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
 }
 
 BOOL CListCtrl::GetCheck(int nItem) const {
-    return static_cast<BOOL>(GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) - 1;
+    return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) - 1;
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {

@@ -17,8 +17,13 @@ inline constexpr int LVNI_ALL = 0x0000;
 inline constexpr int LVNI_FOCUSED = 0x0001;
 inline constexpr int LVNI_SELECTED = 0x0002;
 
+// A row's state image (0 none, 1 unchecked, 2 checked) sits in the state's top four bits.
+inline constexpr UINT kStateImageShift = 12;
 constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) {
-    return i << 12;
+    return i << kStateImageShift;
+}
+constexpr UINT STATEIMAGEMASKTOINDEX(UINT state) {
+    return (state & LVIS_STATEIMAGEMASK) >> kStateImageShift;
 }
 
 // The list-view control: columns, rows with a text per column, and per-row state (the check

@@ -6,7 +6,9 @@
 // with WM_COMMAND and BN_CLICKED.
 class CButton : public CWnd {
 public:
-    [[nodiscard]] bool IsDefaultButton() const { return (GetStyle() & 0x0F) == BS_DEFPUSHBUTTON; }
+    [[nodiscard]] bool IsDefaultButton() const {
+        return (GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    }
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,6 +4,8 @@
 
 // Message box styles and the results a box can give.
 inline constexpr UINT MB_OK = 0x00000000;
+// The bits of a box type that choose its icon.
+inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr UINT MB_ICONERROR = 0x00000010;
 inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;

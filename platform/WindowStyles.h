@@ -22,6 +22,8 @@ inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
 inline constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 
 // Button styles.
+// The bits of a button style that say what kind of button it is.
+inline constexpr DWORD BS_TYPEMASK = 0x0000000F;
 inline constexpr DWORD BS_PUSHBUTTON = 0x00000000;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001;
 inline constexpr DWORD BS_CENTER = 0x00000300;

@@ -2,6 +2,7 @@
 
 #include "CDialog.h"
 #include "CListCtrl.h"
+#include "DataSet.h"
 #include "RuneData.h"
 #include "resource.h"
 
@@ -14,9 +15,9 @@ public:
     enum { IDD = IDD_MAIN_DIALOG };
 
     // The database's capacities, which are also the numbers of rune rows and item-type rows.
-    static constexpr int kRuneCount = 33;
-    static constexpr int kRunewordCount = 168;
-    static constexpr int kItemTypeCount = 18;
+    static constexpr int kRuneCount = kRuneCapacity;
+    static constexpr int kRunewordCount = kRunewordCapacity;
+    static constexpr int kItemTypeCount = kItemTypeCapacity;
 
     explicit CRuneDlg(CWnd* pParent = nullptr);
     ~CRuneDlg() override;

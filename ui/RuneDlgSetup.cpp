@@ -23,9 +23,10 @@ BOOL CRuneDlg::OnInitDialog() {
 
     m_pData = std::make_unique<CRuneData>(kRuneCount, kRunewordCount, kItemTypeCount);
     // A file that cannot be opened has been reported by its loader; set-up goes on regardless.
-    m_pData->LoadRuneNames(".\\runenames.txt");
-    m_pData->LoadRunewords(".\\runewords.txt");
-    m_pData->LoadItemTypes(".\\itemtypes.txt");
+    const CString strFolder = ".\\";
+    m_pData->LoadRuneNames(strFolder + kRuneNamesFile);
+    m_pData->LoadRunewords(strFolder + kRunewordsFile);
+    m_pData->LoadItemTypes(strFolder + kItemTypesFile);
 
     CListCtrl& runeList = GetList(IDC_RUNE_LIST);
     runeList.MoveWindow(kRuneListX, kRuneListY, kRuneListWidth, kRuneListFirstHeight, TRUE);

@@ -5,10 +5,6 @@
 
 #include <QShortcutEvent>
 
-namespace {
-constexpr DWORD kButtonTypeMask = 0x0F;
-}
-
 ButtonWidget::ButtonWidget(CWnd& button, const DialogMetrics& metrics, QWidget* parent)
     : QPushButton(parent), WindowBinding(button), m_metrics(metrics) {
     // The dialog decides what Enter does; Qt's own default-button handling stays out of it.
@@ -54,5 +50,5 @@ void ButtonWidget::followStyle() {
     if (!pButton)
         return;
     followWindowPlacement(*this, *pButton, m_metrics);
-    setDefault((pButton->GetStyle() & kButtonTypeMask) == BS_DEFPUSHBUTTON);
+    setDefault((pButton->GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
 }

@@ -19,7 +19,7 @@
 namespace {
 
 QMessageBox::Icon boxIconFor(UINT nType) {
-    switch (nType & 0xF0) {
+    switch (nType & MB_ICONMASK) {
     case MB_ICONERROR:
         return QMessageBox::Critical;
     case MB_ICONWARNING:

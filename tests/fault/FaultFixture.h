@@ -59,6 +59,6 @@ inline int RunProgram(RecordingPresenter& presenter) {
     return AfxWinMain(1, argv);
 }
 
-inline const char* const kDataFiles[] = {"runenames.txt", "runewords.txt", "itemtypes.txt"};
+inline const char* const kDataFiles[] = {kRuneNamesFile, kRunewordsFile, kItemTypesFile};
 
 } // namespace testing_support
