@@ -5,6 +5,8 @@
 #include "ListTypeAhead.h"
 #include "Resources.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
@@ -43,6 +45,21 @@ native::DialogSpec SpecOf(const CDialog& dlg, const std::vector<CWnd*>& controls
 
 } // namespace
 
+// One user action or set-up: the lists show its changes when it is over.
+class DialogBridge::Batch {
+public:
+    explicit Batch(DialogBridge& bridge) : m_bridge(bridge) { ++m_bridge.m_nActionDepth; }
+    ~Batch() {
+        if (--m_bridge.m_nActionDepth == 0)
+            m_bridge.ShowListChanges();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    DialogBridge& m_bridge;
+};
+
 // The observer of one layer window, telling the bridge which control changed.
 class DialogBridge::Binding : public CListCtrlObserver {
 public:
@@ -69,26 +86,40 @@ public:
     }
     void OnColumnsChanged(CListCtrl&) override { m_bridge.FollowColumns(m_nControl); }
     void OnRowInserted(CListCtrl&, int) override {
-        m_bridge.FollowRowCount(m_nControl);
         // Rows after it moved down: the states shown by index moved with them.
-        m_bridge.FollowAllRowStates(m_nControl);
+        Change([](ListChanges& changes) { changes.bCount = changes.bStates = true; });
     }
-    void OnRowsCleared(CListCtrl&) override { m_bridge.FollowRowCount(m_nControl); }
+    void OnRowsCleared(CListCtrl&) override {
+        Change([](ListChanges& changes) { changes.bCount = changes.bStates = true; });
+    }
     void OnItemTextChanged(CListCtrl&, int nRow, int) override {
-        m_bridge.m_pNative->RedrawRow(m_nControl, nRow);
+        Change([nRow](ListChanges& changes) { changes.rows.insert(nRow); });
     }
     void OnItemStateChanged(CListCtrl&, int nRow, UINT nOldState, UINT nNewState) override {
-        m_bridge.FollowRowState(m_nControl, nRow, nOldState, nNewState);
+        const bool bSelection = ((nOldState ^ nNewState) & kSelectedAndFocused) != 0;
+        Change([=](ListChanges& changes) {
+            changes.bStates = changes.bStates || bSelection;
+            changes.rows.insert(nRow);
+        });
     }
 
 private:
+    template <typename Apply> void Change(Apply apply) {
+        if (ListChanges* pChanges = m_bridge.ChangesOf(m_nControl)) {
+            apply(*pChanges);
+            if (m_bridge.m_nActionDepth == 0)
+                m_bridge.ShowListChanges();
+        }
+    }
+
     DialogBridge& m_bridge;
     CWnd* m_pWnd;
     int m_nControl;
 };
 
 DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
-    : m_pDialog(&dlg), m_controls(dlg.GetChildren()) {
+    : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()) {
+    const Batch batch(*this);
     m_pNative = std::make_unique<native::NativeDialog>(SpecOf(dlg, m_controls), *this, pOwner);
     m_bindings.push_back(std::make_unique<Binding>(*this, dlg, -1));
     for (size_t i = 0; i < m_controls.size(); ++i)
@@ -99,8 +130,7 @@ DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
         FollowStyle(nControl);
         if (ListAt(nControl)) {
             FollowColumns(nControl);
-            FollowRowCount(nControl);
-            FollowAllRowStates(nControl);
+            m_listChanges[i].bCount = m_listChanges[i].bStates = true;
         }
     }
 }
@@ -175,32 +205,44 @@ void DialogBridge::FollowColumns(int nControl) {
     m_pNative->SetColumns(nControl, columns);
 }
 
-void DialogBridge::FollowRowCount(int nControl) {
-    if (const CListCtrl* pList = ListAt(nControl))
-        m_pNative->SetRowCount(nControl, pList->GetItemCount());
+DialogBridge::ListChanges* DialogBridge::ChangesOf(int nControl) {
+    if (nControl < 0 || nControl >= static_cast<int>(m_listChanges.size()))
+        return nullptr;
+    return &m_listChanges[static_cast<size_t>(nControl)];
 }
 
-void DialogBridge::FollowRowState(int nControl, int nRow, UINT nOldState, UINT nNewState) {
-    if ((nOldState ^ nNewState) & kSelectedAndFocused)
-        m_pNative->ShowRowState(nControl, nRow, (nNewState & LVIS_SELECTED) != 0,
-                                (nNewState & LVIS_FOCUSED) != 0);
-    else
-        m_pNative->RedrawRow(nControl, nRow);
+void DialogBridge::ShowListChanges() {
+    for (size_t i = 0; i < m_listChanges.size(); ++i) {
+        ListChanges changes = std::exchange(m_listChanges[i], {});
+        const int nControl = static_cast<int>(i);
+        const CListCtrl* pList = ListAt(nControl);
+        if (!pList)
+            continue;
+        if (changes.bCount)
+            m_pNative->SetRowCount(nControl, pList->GetItemCount());
+        if (changes.bStates)
+            FollowAllRowStates(nControl);
+        // A new count repaints the whole list anyway.
+        if (!changes.bCount) {
+            for (int nRow : changes.rows)
+                m_pNative->RedrawRow(nControl, nRow);
+        }
+    }
 }
 
 void DialogBridge::FollowAllRowStates(int nControl) {
     const CListCtrl* pList = ListAt(nControl);
     if (!pList)
         return;
-    m_pNative->ShowRowState(nControl, -1, false, false);
-    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow) {
-        if (const UINT nState = pList->GetItemState(nRow, kSelectedAndFocused))
-            m_pNative->ShowRowState(nControl, nRow, (nState & LVIS_SELECTED) != 0,
-                                    (nState & LVIS_FOCUSED) != 0);
-    }
+    std::vector<int> selected;
+    for (int nRow = pList->GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+         nRow = pList->GetNextItem(nRow, LVNI_SELECTED))
+        selected.push_back(nRow);
+    m_pNative->ShowSelection(nControl, selected, pList->GetNextItem(-1, LVNI_FOCUSED));
 }
 
 void DialogBridge::OnCommand(int nID) {
+    const Batch batch(*this);
     if (!m_pDialog || m_pDialog->IsEnded())
         return;
     // A button of the layer is pressed as the layer presses it, so that it tells its parent.
@@ -214,11 +256,13 @@ void DialogBridge::OnCommand(int nID) {
 }
 
 void DialogBridge::OnHelp() {
+    const Batch batch(*this);
     if (m_pDialog && !m_pDialog->IsEnded())
         m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), 0);
 }
 
 void DialogBridge::OnClose() {
+    const Batch batch(*this);
     if (m_pDialog && !m_pDialog->IsEnded())
         m_pDialog->SendMessage(WM_CLOSE);
 }
@@ -254,6 +298,7 @@ void DialogBridge::FocusAndSelect(CListCtrl& list, int nRow) {
 }
 
 void DialogBridge::PressRow(int nControl, int nRow, bool bOnCheckBox) {
+    const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
         return;
@@ -272,6 +317,7 @@ void DialogBridge::PressRow(int nControl, int nRow, bool bOnCheckBox) {
 }
 
 void DialogBridge::ToggleFocusedRow(int nControl) {
+    const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
         return;
@@ -285,11 +331,13 @@ void DialogBridge::ToggleFocusedRow(int nControl) {
 }
 
 void DialogBridge::MoveToRow(int nControl, int nRow) {
+    const Batch batch(*this);
     if (CListCtrl* pList = ListAt(nControl))
         FocusAndSelect(*pList, nRow);
 }
 
 void DialogBridge::TypeAhead(int nControl, char16_t ch) {
+    const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
         return;
@@ -308,6 +356,7 @@ void DialogBridge::TypeAhead(int nControl, char16_t ch) {
 }
 
 void DialogBridge::OnColumnResized(int nControl, int nColumn, int nWidth) {
+    const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList || nColumn >= pList->GetColumnCount() || pList->GetColumnWidth(nColumn) == nWidth)
         return;

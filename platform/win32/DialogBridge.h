@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,16 +43,26 @@ public:
 private:
     class Binding;
     friend class Binding;
+    class Batch;
+
+    // What a list's model changed since the system's list last showed it.
+    struct ListChanges {
+        bool bCount = false;
+        bool bStates = false;
+        std::set<int> rows;
+    };
 
     // What the layer's windows say, control by control (-1: the dialog).
     void FollowText(int nControl);
     void FollowStyle(int nControl);
     void FollowIcon();
     void FollowColumns(int nControl);
-    void FollowRowCount(int nControl);
-    void FollowRowState(int nControl, int nRow, UINT nOldState, UINT nNewState);
     void FollowAllRowStates(int nControl);
     void Forget(int nControl);
+    // Shows what the lists' models changed: at once outside the user's actions, and once at
+    // the end of each action, so that a rebuild of many rows is shown in one go.
+    void ShowListChanges();
+    [[nodiscard]] ListChanges* ChangesOf(int nControl);
 
     [[nodiscard]] CWnd* ControlAt(int nControl) const;
     [[nodiscard]] CListCtrl* ListAt(int nControl) const;
@@ -63,6 +74,9 @@ private:
     std::unique_ptr<native::NativeDialog> m_pNative;
     // A column width the user set is going into the model, which need not tell the list.
     bool m_bTakingColumnWidth = false;
+    std::vector<ListChanges> m_listChanges;
+    // How many of the user's actions are being handled, one inside another.
+    int m_nActionDepth = 0;
     // What was typed in quick succession into a list, for type-ahead.
     std::u16string m_typed;
     std::chrono::steady_clock::time_point m_lastTyped;

@@ -368,17 +368,28 @@ void NativeDialog::SetRowCount(int nControl, int nRows) {
     }
 }
 
-void NativeDialog::ShowRowState(int nControl, int nRow, bool bSelected, bool bFocused) {
+void NativeDialog::ShowSelection(int nControl, const std::vector<int>& selected, int nFocused) {
     const HWND hList = m_pImpl->ListAt(nControl);
     if (!hList)
         return;
     m_pImpl->bShowingState = true;
-    const UINT nState = (bSelected ? LVIS_SELECTED : 0) | (bFocused ? LVIS_FOCUSED : 0);
-    ListView_SetItemState(hList, nRow, nState, LVIS_SELECTED | LVIS_FOCUSED);
-    if (nRow >= 0)
-        ListView_RedrawItems(hList, nRow, nRow);
-    else
-        InvalidateRect(hList, nullptr, TRUE);
+    // Only rows whose state differs are touched: the list repaints each of them itself.
+    for (int nRow = ListView_GetNextItem(hList, -1, LVNI_SELECTED); nRow >= 0;
+         nRow = ListView_GetNextItem(hList, nRow, LVNI_SELECTED)) {
+        if (std::find(selected.begin(), selected.end(), nRow) == selected.end())
+            ListView_SetItemState(hList, nRow, 0, LVIS_SELECTED);
+    }
+    for (int nRow : selected) {
+        if (!(ListView_GetItemState(hList, nRow, LVIS_SELECTED) & LVIS_SELECTED))
+            ListView_SetItemState(hList, nRow, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    const int nShownFocus = ListView_GetNextItem(hList, -1, LVNI_FOCUSED);
+    if (nShownFocus != nFocused) {
+        if (nShownFocus >= 0)
+            ListView_SetItemState(hList, nShownFocus, 0, LVIS_FOCUSED);
+        if (nFocused >= 0)
+            ListView_SetItemState(hList, nFocused, LVIS_FOCUSED, LVIS_FOCUSED);
+    }
     m_pImpl->bShowingState = false;
 }
 

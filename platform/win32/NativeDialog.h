@@ -86,8 +86,8 @@ public:
     void SetColumns(int nControl, const std::vector<ListColumn>& columns);
     void SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSelect);
     void SetRowCount(int nControl, int nRows);
-    // nRow -1: every row.
-    void ShowRowState(int nControl, int nRow, bool bSelected, bool bFocused);
+    // The rows the layer has selected, and its focused row (-1: none).
+    void ShowSelection(int nControl, const std::vector<int>& selected, int nFocused);
     void RedrawRow(int nControl, int nRow);
 
     // Shows the dialog centred on its monitor and runs its modal loop until EndModal.
