@@ -34,9 +34,9 @@ keys=(alt+c alt+s alt+w Tab Tab Tab Tab Tab Tab Down Down Down Down Down Down Do
       space Tab Down Down)
 for key in "${keys[@]}"; do
     xdotool key "$key"
-    sleep 0.3
+    sleep 0.5
 done
-sleep 0.5
+sleep 2
 import -window "$window" "$output"
 xdotool key Escape
 wait "$pid"
