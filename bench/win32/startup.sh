@@ -32,8 +32,13 @@ time_starts() {
             sleep 0.002
         done
         echo $(($(now_ms) - start))
-        xdotool key --window "$(echo "$window" | head -n 1)" Escape
-        wait "$pid" || true
+        # Escape as a key press on the focused window; without a window manager the Linux
+        # window may not hold the focus, and then it is ended.
+        xdotool windowfocus "$(echo "$window" | head -n 1)" 2>/dev/null || true
+        xdotool key Escape
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
 }
 
