@@ -1,4 +1,5 @@
 #include "AllowedItems.h"
+#include "ItemReach.h"
 #include "NearMiss.h"
 #include "QuotedText.h"
 #include "RunewordRecord.h"
@@ -11,7 +12,8 @@ namespace {
 
 // The names a user can mean in allowed items: the keywords and every valid item type.
 std::vector<std::string> ItemNames(const CRuneData& data) {
-    std::vector<std::string> names(std::begin(kKeywords), std::end(kKeywords));
+    std::vector<std::string> names(std::begin(allowed_items::kKeywordTexts),
+                                   std::end(allowed_items::kKeywordTexts));
     for (int i = 0; i < data.GetItemTypeCount(); ++i) {
         ItemTypeInfo info;
         if (data.GetItemType(i, &info))
@@ -40,13 +42,6 @@ std::string UnreadHint(const LoadedData& loaded, const std::string& token) {
            std::to_string(loaded.data.GetItemTypeCount()) + " item types the program reads)";
 }
 
-int RuneCount(const RunewordInfo& info) {
-    int count = 0;
-    while (count < RunewordInfo::kMaxRunes && info.nRune[count] != -1)
-        ++count;
-    return count;
-}
-
 } // namespace
 
 void CheckAllowedItemTokens(const RunewordRecord& record, DiagnosticList& out) {
@@ -58,8 +53,7 @@ void CheckAllowedItemTokens(const RunewordRecord& record, DiagnosticList& out) {
     const std::vector<std::string> names = ItemNames(data);
     for (size_t i = 0; i < tokens.size(); ++i) {
         const std::string& token = tokens[i];
-        ItemTypeInfo info;
-        if (IsKeyword(token) || ResolveItemType(data, token, info) >= 0)
+        if (IsKeyword(token) || allowed_items::ResolveItemType(data, token))
             continue;
         if (token.empty()) {
             out.Warning(line, "the allowed items of " + record.Title() + " " +
@@ -79,7 +73,7 @@ void CheckAllowedItemTokens(const RunewordRecord& record, DiagnosticList& out) {
 
 void CheckListable(const RunewordRecord& record, const RunewordInfo& info, DiagnosticList& out) {
     const CRuneData& data = record.loaded.data;
-    const int runeCount = RuneCount(info);
+    const int runeCount = info.RuneCount();
     const ItemReach reach =
         ReachOf(data, SplitAllowedItems(info.strItems.str()), runeCount, data.GetItemTypeCount());
     if (reach.listable)

@@ -1,6 +1,6 @@
-#include "AllowedItems.h"
 #include "Checks.h"
 #include "DataFileNames.h"
+#include "ItemReach.h"
 #include "QuotedText.h"
 
 #include <algorithm>
@@ -11,11 +11,11 @@ namespace {
 
 std::string GroupTitle(int group) {
     switch (group) {
-    case 1:
+    case kDefenceGroup:
         return "group 1 (defence)";
-    case 2:
+    case kMeleeGroup:
         return "group 2 (melee weapons)";
-    case 3:
+    case kMissileGroup:
         return "group 3 (missile weapons)";
     default:
         return "group " + std::to_string(group);
@@ -58,28 +58,32 @@ private:
 
     void CheckGroups() {
         const int groups = m_layout.GroupCount();
-        if (groups < 3) {
+        if (groups < kMissileGroup) {
             m_out.Error(1, "the file has " + CountOf(groups, "group", "groups") +
                                " of item types, but three are expected (defence, melee weapons, "
                                "missile weapons), separated by lines '*': " +
-                               (groups == 1 ? "no item type is a weapon, so 'Weapons', 'Melee "
-                                              "Weapons' and 'Missile Weapons' match nothing"
-                                            : "no item type is a missile weapon, so 'Missile "
-                                              "Weapons' matches nothing"));
-        } else if (groups > 3) {
+                               (groups == kDefenceGroup
+                                    ? "no item type is a weapon, so 'Weapons', 'Melee "
+                                      "Weapons' and 'Missile Weapons' match nothing"
+                                    : "no item type is a missile weapon, so 'Missile "
+                                      "Weapons' matches nothing"));
+        } else if (groups > kMissileGroup) {
             m_out.Error(LineAt(m_layout.separators[2].offset),
                         "the file has " + std::to_string(groups) +
                             " groups of item types, but three are expected: the item types "
                             "after this third separator get group 4 or higher, which 'Weapons' "
                             "takes but neither 'Melee Weapons' nor 'Missile Weapons'");
         }
-        for (int group = 1; group <= std::min(groups, 3); ++group) {
+        for (int group = kDefenceGroup; group <= std::min(groups, kMissileGroup); ++group) {
             const bool filled =
                 std::any_of(m_layout.items.begin(), m_layout.items.end(),
                             [&](const ItemLineLayout& item) { return item.group == group; });
             if (filled)
                 continue;
-            const int line = group == 1 ? 1 : LineAt(m_layout.separators[group - 2].offset);
+            // Each weapon group begins at the separator before it.
+            const int line = group == kDefenceGroup
+                                 ? 1
+                                 : LineAt(m_layout.separators[group - kMeleeGroup].offset);
             m_out.Warning(line, GroupTitle(group) + " holds no item type");
         }
     }
@@ -145,18 +149,18 @@ private:
                                   "and its row stays empty");
             return;
         }
-        if (item.group == 1 && IsDigit(item.firstByte)) {
+        if (item.group == kDefenceGroup && IsDigit(item.firstByte)) {
             m_out.Warning(line, "item type " + Quote(item.name) +
                                     " in group 1 (defence) begins with a digit: defence lines "
                                     "carry no rune count, so the digit is part of its name (is "
                                     "a separator line missing above it?)");
-        } else if (item.group > 1 && !IsDigit(item.firstByte)) {
+        } else if (item.group > kDefenceGroup && !IsDigit(item.firstByte)) {
             m_out.Error(line, Quote(std::string(1, item.firstByte) + item.name) + " in " +
                                   GroupTitle(item.group) +
                                   " does not begin with a digit: the program takes 0 as its rune "
                                   "count and " +
                                   Quote(item.name) + " as its name");
-        } else if (item.group > 1 && item.firstByte == '0') {
+        } else if (item.group > kDefenceGroup && item.firstByte == '0') {
             m_out.Warning(line, "item type " + Quote(item.name) +
                                     " takes 0 runes: no runeword can be listed for it");
         }
@@ -172,13 +176,14 @@ private:
         const size_t lineFeed = item.name.find('\n');
         const bool swallowsSeparator =
             lineFeed != std::string::npos && item.name.compare(lineFeed + 1, 1, "*") == 0;
-        m_out.Error(
-            line, "a blank line here is not skipped: the program merges it with the next "
-                  "line into one item type named " +
-                      Quote(item.name) + (item.group > 1 ? ", with a rune count of 0" : "") +
-                      (swallowsSeparator ? "; the separator on the next line becomes part of that "
-                                           "name, so the group number does not go up"
-                                         : ""));
+        m_out.Error(line, "a blank line here is not skipped: the program merges it with the next "
+                          "line into one item type named " +
+                              Quote(item.name) +
+                              (item.group > kDefenceGroup ? ", with a rune count of 0" : "") +
+                              (swallowsSeparator
+                                   ? "; the separator on the next line becomes part of that "
+                                     "name, so the group number does not go up"
+                                   : ""));
     }
 
     void CheckName(int index, const ItemLineLayout& item, int line) {

@@ -4,23 +4,15 @@
 
 namespace check {
 
-namespace {
-
-int DigitValue(char ch) {
-    return (ch >= '0' && ch <= '9') ? ch - '0' : 0;
-}
-
-} // namespace
-
 ItemTypesLayout LayOutItemTypes(CFile& file, int capacity) {
     ItemTypesLayout layout;
-    int group = 1;
+    int group = kDefenceGroup;
     bool reading = true;
     bool afterSeparator = false;
     char ch = 0;
     while (DataFile::ReadByte(file, ch)) {
         const std::uint64_t offset = file.GetPosition() - 1;
-        if (ch == '*') {
+        if (ch == DataFile::kGroupSeparator) {
             SeparatorLayout separator{offset, {}, ++group, false};
             for (int i = 0; i < 2 && DataFile::ReadByte(file, ch); ++i)
                 separator.skipped += ch;
@@ -37,15 +29,9 @@ ItemTypesLayout LayOutItemTypes(CFile& file, int capacity) {
         item.group = group;
         item.afterSeparator = afterSeparator;
         afterSeparator = false;
-        CString name;
-        if (group == 1) {
-            item.maxRunes = -1;
-            name += ch;
-        } else {
-            item.maxRunes = DigitValue(ch);
-        }
-        DataFile::AppendLine(file, name);
-        item.name = name.str();
+        const DataFile::ItemLine line = DataFile::ReadItemLine(file, ch, group);
+        item.maxRunes = line.nMaxRunes;
+        item.name = line.strName.str();
         item.atEnd = file.GetPosition() == file.GetLength();
         if (!reading) {
             layout.unreadItems.push_back(std::move(item));

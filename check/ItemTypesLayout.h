@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFile.h"
+#include "RuneData.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,8 @@ struct ItemLineLayout {
     std::uint64_t offset = 0; // of its first byte
     char firstByte = 0;       // the rune count's digit after the first group, else the name's start
     std::string name;         // as stored
-    int maxRunes = -1;        // as stored
-    int group = 1;
+    int maxRunes = ItemTypeInfo::kDefenceMaxRunes; // as stored
+    int group = kDefenceGroup;
     // The line begins inside a separator line, right after the two bytes the separator skips.
     bool afterSeparator = false;
     // The line ends at the end of the file.
@@ -25,7 +26,7 @@ struct ItemLineLayout {
 struct SeparatorLayout {
     std::uint64_t offset = 0; // of its '*'
     std::string skipped;      // the bytes after the '*' that the program drops unread
-    int groupAfter = 2;
+    int groupAfter = kMeleeGroup;
     // The skipped bytes were not the line's CR LF, so the program reads on inside the line.
     bool swallowsText = false;
 };

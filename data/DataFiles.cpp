@@ -1,6 +1,9 @@
 #include "LineReader.h"
 #include "MessageBox.h"
 #include "RuneData.h"
+#include "RuneNameIndex.h"
+
+#include <utility>
 
 using namespace DataFile;
 
@@ -18,15 +21,14 @@ bool OpenDataFile(CFile& file, const CString& strPath) {
 // The description runs from the line after the rune line up to a blank line or the end of the
 // file; its lines are joined by CR LF.
 CString ReadDescription(CFile& file) {
+    // Room for a few lines at once, so that a long description grows in few steps.
+    constexpr int kTypicalLength = 256;
     CString strText;
+    strText.Preallocate(kTypicalLength);
     char ch = 0;
     for (;;) {
-        if (!ReadByte(file, ch))
+        if (!file.ReadUntil(CR, strText))
             return strText;
-        if (ch != CR) {
-            strText += ch;
-            continue;
-        }
         SkipByte(file);
         if (!ReadByte(file, ch))
             return strText;
@@ -34,13 +36,10 @@ CString ReadDescription(CFile& file) {
             SkipByte(file);
             return strText;
         }
-        strText += "\r\n";
+        strText += CR;
+        strText += '\n';
         strText += ch;
     }
-}
-
-int DigitValue(char ch) {
-    return (ch >= '0' && ch <= '9') ? ch - '0' : 0;
 }
 
 } // namespace
@@ -73,6 +72,7 @@ void CRuneData::ReadRuneNames(CFile& file) {
 }
 
 void CRuneData::ReadRunewords(CFile& file) {
+    const RuneNameIndex runes(m_pRuneNames.get(), m_nRuneCount);
     for (int k = 0; k < m_nRunewordCount; ++k) {
         RunewordInfo& rec = m_pRunewords[k];
         rec.strName = ReadLine(file);
@@ -80,13 +80,12 @@ void CRuneData::ReadRunewords(CFile& file) {
 
         // Space-separated rune names; an empty token (doubled or edge space) is looked up too.
         const CString strRunes = ReadLine(file);
-        int nPos = 0;
+        const std::string_view line = strRunes.str();
+        size_t nPos = 0;
         for (int& nSlot : rec.nRune) {
-            const int nSpace = strRunes.Find(' ', nPos);
-            const CString strToken =
-                nSpace < 0 ? strRunes.Mid(nPos) : strRunes.Mid(nPos, nSpace - nPos);
-            nSlot = FindRune(strToken);
-            if (nSpace < 0)
+            const size_t nSpace = line.find(' ', nPos);
+            nSlot = runes.Find(line.substr(nPos, nSpace - nPos));
+            if (nSpace == std::string_view::npos)
                 break;
             nPos = nSpace + 1;
         }
@@ -98,13 +97,13 @@ void CRuneData::ReadRunewords(CFile& file) {
 }
 
 void CRuneData::ReadItemTypes(CFile& file) {
-    int nGroup = 1;
+    int nGroup = kDefenceGroup;
     int k = 0;
     char ch = 0;
     while (k < m_nItemTypeCount) {
         if (!ReadByte(file, ch))
             break;
-        if (ch == '*') {
+        if (ch == kGroupSeparator) {
             // A separator: only the two bytes after the '*' are skipped.
             ++nGroup;
             SkipByte(file);
@@ -112,15 +111,9 @@ void CRuneData::ReadItemTypes(CFile& file) {
             continue;
         }
         ItemTypeInfo& rec = m_pItemTypes[k];
-        CString strName;
-        if (nGroup == 1) {
-            rec.nMaxRunes = -1;
-            strName += ch;
-        } else {
-            rec.nMaxRunes = DigitValue(ch);
-        }
-        AppendLine(file, strName);
-        rec.strName = strName;
+        ItemLine line = ReadItemLine(file, ch, nGroup);
+        rec.strName = std::move(line.strName);
+        rec.nMaxRunes = line.nMaxRunes;
         rec.nGroup = nGroup;
         ++k;
     }

@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "CString.h"
+#include "RuneData.h"
 
 // The byte rules shared by the three data-file readers.
 namespace DataFile {
@@ -22,20 +23,41 @@ inline void SkipByte(CFile& file) {
 // Appends bytes to strText until a CR, whose following byte is dropped, or the end of the
 // file. Every other byte, LF included, belongs to the line.
 inline void AppendLine(CFile& file, CString& strText) {
-    char ch = 0;
-    while (ReadByte(file, ch)) {
-        if (ch == CR) {
-            SkipByte(file);
-            return;
-        }
-        strText += ch;
-    }
+    if (file.ReadUntil(CR, strText))
+        SkipByte(file);
 }
 
 inline CString ReadLine(CFile& file) {
     CString strText;
     AppendLine(file, strText);
     return strText;
+}
+
+// A line of the item-types file that starts with this byte ends a group.
+inline constexpr char kGroupSeparator = '*';
+
+// A weapon line's rune count: its first byte as a digit, 0 for any other byte.
+inline int DigitValue(char ch) {
+    return (ch >= '0' && ch <= '9') ? ch - '0' : 0;
+}
+
+struct ItemLine {
+    CString strName;
+    int nMaxRunes = ItemTypeInfo::kEmptyMaxRunes;
+};
+
+// The rest of an item line whose first byte has been read. A defence line is all name; in the
+// weapon groups the first byte is the rune count and the name follows it.
+inline ItemLine ReadItemLine(CFile& file, char chFirst, int nGroup) {
+    ItemLine line;
+    if (nGroup == kDefenceGroup) {
+        line.nMaxRunes = ItemTypeInfo::kDefenceMaxRunes;
+        line.strName += chFirst;
+    } else {
+        line.nMaxRunes = DigitValue(chFirst);
+    }
+    AppendLine(file, line.strName);
+    return line;
 }
 
 } // namespace DataFile

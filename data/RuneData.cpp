@@ -2,12 +2,23 @@
 
 namespace {
 
+// Names are short: a plain loop beats a call to the library's compare.
+bool SameBytes(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 template <typename Name> int FindByName(int nCount, const CString& strName, Name&& nameAt) {
     for (int i = 0; i < nCount; ++i) {
-        if (nameAt(i) == strName)
+        if (SameBytes(nameAt(i).str(), strName.str()))
             return i;
     }
-    return -1;
+    return CRuneData::kNotFound;
 }
 
 bool InRange(int nIndex, int nCount) {
@@ -21,8 +32,8 @@ CRuneData::CRuneData(int nRuneCount, int nRunewordCount, int nItemTypeCount)
       m_pRuneNames(std::make_unique<CString[]>(static_cast<size_t>(nRuneCount))),
       m_pRunewords(std::make_unique<RunewordInfo[]>(static_cast<size_t>(nRunewordCount))),
       m_pItemTypes(std::make_unique<ItemTypeInfo[]>(static_cast<size_t>(nItemTypeCount))) {
-    // The records' own initialisers give every slot its empty defaults: no runes (-1),
-    // nMaxRunes -2, nGroup 0, empty strings.
+    // The records' own initialisers give every slot its empty defaults: no runes, the empty
+    // record's rune count and group, empty strings.
 }
 
 CRuneData::~CRuneData() = default;
@@ -50,24 +61,39 @@ CString CRuneData::GetItemTypeName(int nIndex) const {
     return InRange(nIndex, m_nItemTypeCount) ? m_pItemTypes[nIndex].strName : CString();
 }
 
-BOOL CRuneData::GetRuneword(int nIndex, RunewordInfo* pInfo) const {
-    if (!pInfo || !InRange(nIndex, m_nRunewordCount))
-        return FALSE;
+const RunewordInfo* CRuneData::GetRunewordRecord(int nIndex) const {
+    if (!InRange(nIndex, m_nRunewordCount))
+        return nullptr;
     const RunewordInfo& rec = m_pRunewords[nIndex];
-    if (rec.strName.IsEmpty() || rec.strItems.IsEmpty() || rec.nRune[0] == -1 ||
+    if (rec.strName.IsEmpty() || rec.strItems.IsEmpty() || rec.nRune[0] == RunewordInfo::kNoRune ||
         rec.strDescription.IsEmpty())
+        return nullptr;
+    return &rec;
+}
+
+const ItemTypeInfo* CRuneData::GetItemTypeRecord(int nIndex) const {
+    if (!InRange(nIndex, m_nItemTypeCount))
+        return nullptr;
+    const ItemTypeInfo& rec = m_pItemTypes[nIndex];
+    if (rec.strName.IsEmpty() || rec.nMaxRunes == ItemTypeInfo::kEmptyMaxRunes ||
+        rec.nGroup == kNoItemGroup)
+        return nullptr;
+    return &rec;
+}
+
+BOOL CRuneData::GetRuneword(int nIndex, RunewordInfo* pInfo) const {
+    const RunewordInfo* pRecord = GetRunewordRecord(nIndex);
+    if (!pInfo || !pRecord)
         return FALSE;
-    *pInfo = rec;
+    *pInfo = *pRecord;
     return TRUE;
 }
 
 BOOL CRuneData::GetItemType(int nIndex, ItemTypeInfo* pInfo) const {
-    if (!pInfo || !InRange(nIndex, m_nItemTypeCount))
+    const ItemTypeInfo* pRecord = GetItemTypeRecord(nIndex);
+    if (!pInfo || !pRecord)
         return FALSE;
-    const ItemTypeInfo& rec = m_pItemTypes[nIndex];
-    if (rec.strName.IsEmpty() || rec.nMaxRunes == -2 || rec.nGroup == 0)
-        return FALSE;
-    *pInfo = rec;
+    *pInfo = *pRecord;
     return TRUE;
 }
 
@@ -76,13 +102,19 @@ CString CRuneData::GetRuneOrder(int nIndex) const {
     if (!InRange(nIndex, m_nRunewordCount))
         return strOrder;
     const RunewordInfo& rec = m_pRunewords[nIndex];
-    for (int slot = 0; slot < RunewordInfo::kMaxRunes; ++slot) {
-        const int nRune = rec.nRune[slot];
-        if (nRune == -1)
-            break;
+    const int nRuneCount = rec.RuneCount();
+    int nLength = nRuneCount;
+    for (int slot = 0; slot < nRuneCount; ++slot) {
+        if (InRange(rec.nRune[slot], m_nRuneCount))
+            nLength += m_pRuneNames[rec.nRune[slot]].GetLength();
+    }
+    strOrder.Preallocate(nLength);
+    for (int slot = 0; slot < nRuneCount; ++slot) {
         if (slot > 0)
             strOrder += ' ';
-        strOrder += GetRuneName(nRune);
+        // A rune index out of range names nothing, as GetRuneName says.
+        if (InRange(rec.nRune[slot], m_nRuneCount))
+            strOrder += m_pRuneNames[rec.nRune[slot]];
     }
     return strOrder;
 }

@@ -6,26 +6,45 @@
 
 #include <memory>
 
+// The item-type groups, counted from the item-types file: defence types first, then melee and
+// missile weapons. An empty record has none.
+inline constexpr int kNoItemGroup = 0;
+inline constexpr int kDefenceGroup = 1;
+inline constexpr int kMeleeGroup = 2;
+inline constexpr int kMissileGroup = 3;
+
 // One runeword as read from the runewords file.
 struct RunewordInfo {
     static constexpr int kMaxRunes = 6;
+    static constexpr int kNoRune = -1;
 
     CString strName;
-    // Rune indices in placing order; -1 marks an empty slot and the first -1 ends the list.
-    int nRune[kMaxRunes] = {-1, -1, -1, -1, -1, -1};
+    // Rune indices in placing order; kNoRune marks an empty slot and the first one ends the list.
+    int nRune[kMaxRunes] = {kNoRune, kNoRune, kNoRune, kNoRune, kNoRune, kNoRune};
     // Item-type names and keywords separated by '/', exactly as read.
     CString strItems;
     // Lines joined by CR LF, with no line end after the last.
     CString strDescription;
+
+    // The runes up to the first empty slot.
+    [[nodiscard]] int RuneCount() const {
+        int nCount = 0;
+        while (nCount < kMaxRunes && nRune[nCount] != kNoRune)
+            ++nCount;
+        return nCount;
+    }
 };
 
 // One item type as read from the item-types file.
 struct ItemTypeInfo {
+    // What a defence type's line gives in place of a rune count, and what an empty record holds.
+    static constexpr int kDefenceMaxRunes = -1;
+    static constexpr int kEmptyMaxRunes = -2;
+
     CString strName;
-    // Most runes an item of this type takes; -1 for defence types, -2 in an empty record.
-    int nMaxRunes = -2;
-    // 1 defence, 2 melee weapons, 3 missile weapons (counted from the file); 0 when empty.
-    int nGroup = 0;
+    // Most runes an item of this type takes.
+    int nMaxRunes = kEmptyMaxRunes;
+    int nGroup = kNoItemGroup;
 };
 
 // The program's whole data model: fixed-capacity arrays of rune names, runewords and item
@@ -38,7 +57,10 @@ public:
     CRuneData(const CRuneData&) = delete;
     CRuneData& operator=(const CRuneData&) = delete;
 
-    // First index whose name equals the given one byte for byte, or -1. Empty slots take part.
+    static constexpr int kNotFound = -1;
+
+    // First index whose name equals the given one byte for byte, or kNotFound. Empty slots take
+    // part.
     [[nodiscard]] int FindRune(const CString& strName) const;
     [[nodiscard]] int FindRuneword(const CString& strName) const;
     [[nodiscard]] int FindItemType(const CString& strName) const;
@@ -50,6 +72,11 @@ public:
     // otherwise return FALSE and leave the caller's record untouched.
     BOOL GetRuneword(int nIndex, RunewordInfo* pInfo) const;
     BOOL GetItemType(int nIndex, ItemTypeInfo* pInfo) const;
+
+    // The record itself when it passes the same validity test, else nullptr: for readers that
+    // look at a field or two and need no copy.
+    [[nodiscard]] const RunewordInfo* GetRunewordRecord(int nIndex) const;
+    [[nodiscard]] const ItemTypeInfo* GetItemTypeRecord(int nIndex) const;
 
     // The runeword's rune names joined by single spaces, up to its first empty slot.
     [[nodiscard]] CString GetRuneOrder(int nIndex) const;

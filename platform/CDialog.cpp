@@ -38,15 +38,11 @@ CDialog::~CDialog() {
         DestroyWindow();
 }
 
-const CMessageMap* CDialog::GetThisMessageMap() {
-    static constexpr std::array entries{
-        OnMessageEntry<&CDialog::HandleInitDialog>(WM_INITDIALOG),
-        OnCommandEntry<&CDialog::OnOK>(BN_CLICKED, IDOK),
-        OnCommandEntry<&CDialog::OnCancel>(BN_CLICKED, IDCANCEL),
-    };
-    static const CMessageMap map{CWnd::GetThisMessageMap(), entries};
-    return &map;
-}
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE_HANDLER(WM_INITDIALOG, &CDialog::HandleInitDialog)
+    ON_BN_CLICKED(IDOK, &CDialog::OnOK)
+    ON_BN_CLICKED(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(nIDTemplate);

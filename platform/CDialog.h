@@ -37,10 +37,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    DECLARE_MESSAGE_MAP()
 
-protected:
-    static const CMessageMap* GetThisMessageMap();
     virtual void DoDataExchange(CDataExchange* pDX);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Commands the dialog does not handle go on to the application.

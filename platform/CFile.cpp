@@ -100,6 +100,33 @@ UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     return done;
 }
 
+bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
+    if (!m_bBuffered || m_file == os::kNoFile) {
+        char ch = 0;
+        while (Read(&ch, 1) == 1) {
+            if (ch == chStop)
+                return true;
+            strText += ch;
+        }
+        return false;
+    }
+    for (;;) {
+        if (m_nBufferPos == m_nBufferEnd && !Refill())
+            return false;
+        const char* pBegin = m_buffer.data() + m_nBufferPos;
+        const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
+        const auto* pStop = static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable));
+        const bool bStop = pStop != nullptr;
+        const size_t nRun = bStop ? static_cast<size_t>(pStop - pBegin) : nAvailable;
+        strText.Append(pBegin, static_cast<int>(nRun));
+        const size_t nTaken = bStop ? nRun + 1 : nRun;
+        m_nBufferPos += nTaken;
+        m_nPosition += nTaken;
+        if (bStop)
+            return true;
+    }
+}
+
 void CFile::Close() {
     if (m_file != os::kNoFile)
         os::CloseFile(m_file);

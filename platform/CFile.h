@@ -5,6 +5,7 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,26 @@ public:
         return ReadFromSystem(pBuffer, nCount);
     }
 
+    // Appends the bytes before the next chStop to strText and takes them and the stop byte;
+    // false when the file ends first. The same bytes, the same calls to the operating system and
+    // the same errors as taking them with Read one at a time, in runs.
+    bool ReadUntil(char chStop, CString& strText) {
+        // A run that ends inside the buffer, the usual case, stays inline.
+        if (m_nBufferPos < m_nBufferEnd) [[likely]] {
+            const char* pBegin = m_buffer.data() + m_nBufferPos;
+            const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
+            if (const auto* pStop =
+                    static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable))) {
+                const auto nRun = static_cast<size_t>(pStop - pBegin);
+                strText.Append(pBegin, static_cast<int>(nRun));
+                m_nBufferPos += nRun + 1;
+                m_nPosition += nRun + 1;
+                return true;
+            }
+        }
+        return ReadUntilFromSystem(chStop, strText);
+    }
+
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
     [[nodiscard]] bool IsOpen() const { return m_file != -1; }
@@ -52,6 +73,7 @@ public:
 
 private:
     UINT ReadFromSystem(void* pBuffer, UINT nCount);
+    bool ReadUntilFromSystem(char chStop, CString& strText);
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
 

@@ -98,6 +98,8 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
     if (nItem < 0)
         return -1;
     Row row;
+    // Room for every column's text at once: a report view fills them all.
+    row.texts.reserve(std::max<size_t>(1, m_columns.size()));
     row.texts.push_back((nMask & LVIF_TEXT) ? strItem : CString());
     if (nMask & LVIF_STATE)
         row.nState = nState & nStateMask;

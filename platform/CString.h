@@ -39,6 +39,13 @@ public:
     void Empty() { m_str.clear(); }
     void Preallocate(int nLength) { m_str.reserve(nLength > 0 ? nLength : 0); }
 
+    // Appends nLength bytes as they are, NUL bytes included.
+    CString& Append(const char* p, int nLength) {
+        if (p && nLength > 0)
+            m_str.append(p, static_cast<size_t>(nLength));
+        return *this;
+    }
+
     CString& operator+=(char ch) {
         m_str.push_back(ch);
         return *this;

@@ -26,9 +26,8 @@ CWinApp* AfxGetApp() {
     return g_pApp;
 }
 
-const CMessageMap* CWinApp::GetThisMessageMap() {
-    return CCmdTarget::GetThisMessageMap();
-}
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
 
 BOOL CWinApp::InitInstance() {
     return TRUE;

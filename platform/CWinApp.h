@@ -25,15 +25,12 @@ public:
     [[nodiscard]] CPresenter* GetPresenter() const { return m_pPresenter; }
     void SetPresenter(CPresenter* pPresenter) { m_pPresenter = pPresenter; }
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-
     CWnd* m_pMainWnd = nullptr;
     // The name shown where the platform names the program; the executable's name by default.
     CString m_strAppName;
     CString m_strHelpFilePath;
 
-protected:
-    static const CMessageMap* GetThisMessageMap();
+    DECLARE_MESSAGE_MAP()
 
 private:
     CPresenter* m_pPresenter = nullptr;

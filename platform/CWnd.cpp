@@ -76,10 +76,9 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT /*nFlags*/) {
     return TRUE;
 }
 
-void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL /*bRepaint*/) {
+    // A presenter repaints whatever moved, so bRepaint asks for nothing more.
     const CRect rect(x, y, x + nWidth, y + nHeight);
-    if (bRepaint)
-        ++m_nRepaints;
     if (rect == m_rect)
         return;
     m_rect = rect;

@@ -40,8 +40,6 @@ public:
     void GetWindowRect(RECT* pRect) const { *pRect = m_rect; }
     [[nodiscard]] const CRect& GetWindowRect() const { return m_rect; }
     void GetClientRect(RECT* pRect) const;
-    // How many times the window was asked to repaint itself.
-    [[nodiscard]] int GetRepaintCount() const { return m_nRepaints; }
 
     [[nodiscard]] BOOL IsIconic() const { return m_bIconic ? TRUE : FALSE; }
     // The presenter reports the window's minimised state here.
@@ -64,10 +62,6 @@ public:
     using MessageSpy = std::function<void(const CMessage&)>;
     void SetMessageSpy(MessageSpy spy) { m_spy = std::move(spy); }
     [[nodiscard]] CWndObserver* GetObserver() const { return m_pObserver; }
-
-    // Painting: the device context of the paint in progress, and what the last paint drew.
-    [[nodiscard]] int GetPaintCount() const { return m_nPaints; }
-    [[nodiscard]] const CDC* GetLastPaint() const { return m_pLastPaint.get(); }
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,9 +101,6 @@ private:
     bool m_bIconic = false;
     HICON m_hIconBig = 0;
     HICON m_hIconSmall = 0;
-    int m_nRepaints = 0;
-    int m_nPaints = 0;
-    std::unique_ptr<CDC> m_pLastPaint;
     CWndObserver* m_pObserver = nullptr;
     MessageSpy m_spy;
     const CMessage* m_pCurrentMsg = nullptr;

@@ -6,12 +6,10 @@ namespace {
 constexpr int kIconSize = 32;
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
-    ++m_pWnd->m_nPaints;
-}
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {}
 
 CPaintDC::~CPaintDC() {
-    m_pWnd->m_pLastPaint = std::make_unique<CDC>(static_cast<const CDC&>(*this));
+    m_pWnd->Notify(&CWndObserver::OnWindowPainted, *m_pWnd, static_cast<const CDC&>(*this));
 }
 
 int GetSystemMetrics(int nIndex) {

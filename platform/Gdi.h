@@ -31,7 +31,7 @@ private:
 
 using HDC = CDC*;
 
-// Painting of a window from begin to end; what it drew becomes the window's last paint.
+// Painting of a window from begin to end; when it ends, the window's observer hears what it drew.
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);

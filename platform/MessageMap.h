@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 
+#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -79,3 +80,47 @@ template <auto Handler> constexpr CMessageMapEntry OnMessageEntry(UINT nMessage)
                 }
             }};
 }
+
+namespace message_map_detail {
+
+// Closes every table, so that each entry macro can end in a comma and a table can be empty.
+inline constexpr CMessageMapEntry kEndOfMap{0, 0, 0, nullptr};
+
+} // namespace message_map_detail
+
+// A class's message map is declared by one line in its body, which declares the table and the
+// virtual that finds it together, and defined in its source file:
+//     BEGIN_MESSAGE_MAP(CMyDialog, CDialog)
+//         ON_BN_CLICKED(IDC_GO, &CMyDialog::OnGo)
+//     END_MESSAGE_MAP()
+// A declaration without a definition does not link; a definition without one does not compile.
+// What follows the declaration in the class body is protected.
+#define DECLARE_MESSAGE_MAP()                                                                      \
+protected:                                                                                         \
+    static const CMessageMap* GetThisMessageMap();                                                 \
+    [[nodiscard]] const CMessageMap* GetMessageMap() const override {                              \
+        return GetThisMessageMap();                                                                \
+    }
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const CMessageMap* theClass::GetThisMessageMap() {                                             \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        using TheBaseClass = baseClass;                                                            \
+        static constexpr CMessageMapEntry entries[] = {
+
+#define END_MESSAGE_MAP()                                                                          \
+    message_map_detail::kEndOfMap                                                                  \
+    }                                                                                              \
+    ;                                                                                              \
+    static const CMessageMap map{TheBaseClass::GetThisMessageMap(),                                \
+                                 std::span(entries).first(std::size(entries) - 1)};                \
+    return &map;                                                                                   \
+    }
+
+// The entries, each for one message, notification code and control id.
+#define ON_BN_CLICKED(id, memberFxn) OnCommandEntry<memberFxn>(BN_CLICKED, id),
+#define ON_COMMAND(id, memberFxn) OnCommandEntry<memberFxn>(0, id),
+#define ON_NOTIFY(code, id, memberFxn) OnNotifyEntry<memberFxn>(code, id),
+#define ON_MESSAGE_HANDLER(message, memberFxn) OnMessageEntry<memberFxn>(message),
+#define ON_WM_PAINT() OnMessageEntry<&ThisClass::OnPaint>(WM_PAINT),
+#define ON_WM_QUERYDRAGICON() OnMessageEntry<&ThisClass::OnQueryDragIcon>(WM_QUERYDRAGICON),

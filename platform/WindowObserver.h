@@ -2,6 +2,7 @@
 
 #include "Types.h"
 
+class CDC;
 class CWnd;
 class CListCtrl;
 class CDialog;
@@ -15,6 +16,8 @@ public:
     virtual void OnWindowStyleChanged(CWnd&) {}
     virtual void OnWindowMoved(CWnd&) {}
     virtual void OnWindowIconChanged(CWnd&) {}
+    // The window painted itself: what it drew, for a presenter to show.
+    virtual void OnWindowPainted(CWnd&, const CDC&) {}
     // The window is about to go; it must not be touched after this returns.
     virtual void OnWindowDestroying(CWnd&) {}
 };

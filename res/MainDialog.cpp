@@ -1,6 +1,7 @@
 // The main dialog's template: its frame and its 18 controls in tab order, in dialog units.
 
 #include "ResourceData.h"
+#include "VersionFields.h"
 #include "WindowStyles.h"
 #include "resource.h"
 
@@ -44,7 +45,7 @@ constexpr std::array<DialogItemTemplate, 18> kMainDialogItems{{
 
 const DialogTemplate kMainDialogTemplate{
     IDD_MAIN_DIALOG,
-    "Tavorin v1.2.4",
+    TAVORIN_CAPTION,
     0,
     0,
     450,

@@ -1,46 +1,9 @@
 // The rebuild of the runeword list from the checked runes and item types.
 
+#include "AllowedItems.h"
 #include "RuneDlg.h"
 
-#include <algorithm>
-
-namespace {
-
-// The keywords an allowed-items text may hold in place of an item-type name, each standing for
-// the item types whose group passes its test. Any other token names one item type.
-struct Keyword {
-    const char* pszToken;
-    bool (*passes)(int nGroup);
-};
-
-constexpr Keyword kKeywords[] = {
-    {"Weapons", [](int nGroup) { return nGroup > 1; }},
-    {"Melee Weapons", [](int nGroup) { return nGroup == 2; }},
-    {"Missile Weapons", [](int nGroup) { return nGroup == 3; }},
-};
-
-const Keyword* FindKeyword(const CString& strToken) {
-    const auto* it =
-        std::find_if(std::begin(kKeywords), std::end(kKeywords),
-                     [&](const Keyword& keyword) { return strToken == keyword.pszToken; });
-    return it == std::end(kKeywords) ? nullptr : it;
-}
-
-// Calls examine for every '/'-separated token, empty ones included; nothing is trimmed.
-template <typename Examine> void ForEachToken(const CString& strItems, Examine&& examine) {
-    int nStart = 0;
-    for (;;) {
-        const int nSlash = strItems.Find('/', nStart);
-        if (nSlash < 0) {
-            examine(strItems.Mid(nStart));
-            return;
-        }
-        examine(strItems.Mid(nStart, nSlash - nStart));
-        nStart = nSlash + 1;
-    }
-}
-
-} // namespace
+using namespace allowed_items;
 
 void CRuneDlg::OnRuneListChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     if (!m_bRefreshEnabled)
@@ -60,30 +23,41 @@ void CRuneDlg::RefreshRunewords() {
     RebuildRunewordList();
 }
 
-bool CRuneDlg::ResolveItemType(const CString& strName, ItemTypeInfo& info) const {
-    return m_pData->GetItemType(m_pData->FindItemType(strName), &info) != FALSE;
+void CRuneDlg::MapItemRows() {
+    const CListCtrl& itemList = GetList(IDC_ITEM_LIST);
+    for (int row = 0; row < kItemTypeCount; ++row) {
+        ItemRow& itemRow = m_itemRows[row];
+        itemRow = ItemRow{};
+        if (!m_pData)
+            continue;
+        // A row the list does not have reads as an empty text, as it always did.
+        const CString strText = itemList.GetItemText(row, 0);
+        itemRow.nRecord = m_pData->FindItemType(strText);
+        itemRow.pRecord = m_pData->GetItemTypeRecord(itemRow.nRecord);
+    }
+    m_bItemRowsMapped = true;
 }
 
-bool CRuneDlg::TokenPasses(const CString& strToken, int nRuneCount,
-                           const CListCtrl& itemList) const {
-    if (const Keyword* pKeyword = FindKeyword(strToken)) {
+bool CRuneDlg::TokenPasses(std::string_view strToken, int nRuneCount,
+                           const bool* pItemChecked) const {
+    if (const Keyword keyword = KeywordOf(strToken); keyword != Keyword::None) {
         for (int row = 0; row < kItemTypeCount; ++row) {
-            ItemTypeInfo info;
-            if (ResolveItemType(itemList.GetItemText(row, 0), info) &&
-                pKeyword->passes(info.nGroup) && itemList.GetCheck(row) == 1 &&
-                info.nMaxRunes >= nRuneCount)
+            const ItemTypeInfo* pRecord = m_itemRows[row].pRecord;
+            if (pItemChecked[row] && pRecord && KeywordTakesGroup(keyword, pRecord->nGroup) &&
+                KeywordTypeTakes(*pRecord, nRuneCount))
                 return true;
         }
         return false;
     }
 
-    // The limits come from the first record of that name, whichever row of that text is checked.
-    ItemTypeInfo info;
-    if (!ResolveItemType(strToken, info))
+    // The limits come from the first record of that name, whichever row of that text is checked:
+    // the rows of that text are the rows that resolve to that record.
+    const int nRecord = m_pData->FindItemType(CString(strToken));
+    const ItemTypeInfo* pRecord = m_pData->GetItemTypeRecord(nRecord);
+    if (!pRecord || !NamedTypeTakes(*pRecord, nRuneCount))
         return false;
     for (int row = 0; row < kItemTypeCount; ++row) {
-        if (itemList.GetItemText(row, 0) == strToken && itemList.GetCheck(row) == 1 &&
-            (info.nMaxRunes >= nRuneCount || info.nGroup == 1))
+        if (pItemChecked[row] && m_itemRows[row].nRecord == nRecord)
             return true;
     }
     return false;
@@ -93,49 +67,46 @@ void CRuneDlg::RebuildRunewordList() {
     // With no database (its allocation failed) there is nothing to list.
     if (!m_pData)
         return;
+    // A set-up cut short never got to map the rows it had inserted.
+    if (!m_bItemRowsMapped)
+        MapItemRows();
     const CListCtrl& runeList = GetList(IDC_RUNE_LIST);
     const CListCtrl& itemList = GetList(IDC_ITEM_LIST);
     CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
 
-    int checkedRunes[kRuneCount];
-    std::fill(std::begin(checkedRunes), std::end(checkedRunes), -1);
-    int nChecked = 0;
-    for (int row = 0; row < kRuneCount; ++row) {
-        if (runeList.GetCheck(row) == 1)
-            checkedRunes[nChecked++] = row;
-    }
+    bool runeChecked[kRuneCount];
+    for (int row = 0; row < kRuneCount; ++row)
+        runeChecked[row] = runeList.GetCheck(row) == 1;
+    bool itemChecked[kItemTypeCount];
+    for (int row = 0; row < kItemTypeCount; ++row)
+        itemChecked[row] = itemList.GetCheck(row) == 1;
 
     runewordList.DeleteAllItems();
     int nNextRow = 0;
     for (int i = 0; i < kRunewordCount; ++i) {
-        RunewordInfo info;
-        m_pData->GetRuneword(i, &info);
+        const RunewordInfo* pInfo = m_pData->GetRunewordRecord(i);
         // The first record that is not valid ends the walk.
-        if (info.strName.IsEmpty())
+        if (!pInfo)
             break;
 
-        int nRuneCount = 0;
-        while (nRuneCount < RunewordInfo::kMaxRunes && info.nRune[nRuneCount] != -1)
-            ++nRuneCount;
-        int nMissing = 0;
-        for (int slot = 0; slot < nRuneCount; ++slot) {
-            if (std::find(std::begin(checkedRunes), std::end(checkedRunes), info.nRune[slot]) ==
-                std::end(checkedRunes))
-                ++nMissing;
+        const int nRuneCount = pInfo->RuneCount();
+        bool bHaveAll = true;
+        for (int slot = 0; slot < nRuneCount && bHaveAll; ++slot) {
+            const int nRune = pInfo->nRune[slot];
+            bHaveAll = nRune >= 0 && nRune < kRuneCount && runeChecked[nRune];
         }
-
-        bool bMatch = false;
-        ForEachToken(info.strItems, [&](const CString& strToken) {
-            if (TokenPasses(strToken, nRuneCount, itemList))
-                bMatch = true;
+        if (!bHaveAll)
+            continue;
+        const bool bMatch = AnyToken(pInfo->strItems.str(), [&](std::string_view strToken) {
+            return TokenPasses(strToken, nRuneCount, itemChecked);
         });
+        if (!bMatch)
+            continue;
 
-        if (nMissing == 0 && bMatch) {
-            runewordList.InsertItem(LVIF_TEXT, nNextRow, info.strName, 0, 0, 0, 0);
-            runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(i));
-            runewordList.SetItemText(nNextRow, 2, info.strItems);
-            ++nNextRow;
-        }
+        runewordList.InsertItem(LVIF_TEXT, nNextRow, pInfo->strName, 0, 0, 0, 0);
+        runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(i));
+        runewordList.SetItemText(nNextRow, 2, pInfo->strItems);
+        ++nNextRow;
     }
     GetDlgItem(IDC_DESCRIPTION)->SetWindowText("");
 }

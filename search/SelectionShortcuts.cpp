@@ -1,6 +1,9 @@
 // The buttons that check, clear or toggle whole groups of check boxes with one rebuild.
 
+#include "AllowedItems.h"
 #include "RuneDlg.h"
+
+using namespace allowed_items;
 
 namespace {
 
@@ -10,63 +13,69 @@ constexpr int kSemiRareFirst = 11;
 constexpr int kExtremelyRareFirst = 22;
 constexpr int kBandSize = 11;
 
-bool AnyGroup(int) {
+bool AnyGroup(int /*nGroup*/) {
     return true;
 }
-bool IsWeapon(int nGroup) {
-    return nGroup > 1;
-}
-bool IsMelee(int nGroup) {
-    return nGroup == 2;
-}
-bool IsMissile(int nGroup) {
-    return nGroup == 3;
-}
-bool IsDefence(int nGroup) {
-    return nGroup == 1;
-}
+
+// Holds rebuilding off while a shortcut sets many check boxes, each of which notifies at once,
+// and turns it back on however the shortcut ends: a throw from inside (memory gone) must not
+// leave the dialog never rebuilding again.
+class RefreshHeldOff {
+public:
+    explicit RefreshHeldOff(BYTE& bRefreshEnabled) : m_bRefreshEnabled(bRefreshEnabled) {
+        m_bRefreshEnabled = 0;
+    }
+    ~RefreshHeldOff() { m_bRefreshEnabled = 1; }
+    RefreshHeldOff(const RefreshHeldOff&) = delete;
+    RefreshHeldOff& operator=(const RefreshHeldOff&) = delete;
+
+private:
+    BYTE& m_bRefreshEnabled;
+};
 
 } // namespace
 
 void CRuneDlg::ApplyToRuneRows(int nFirst, int nLast, Shortcut action) {
-    m_bRefreshEnabled = 0;
-    CListCtrl& list = GetList(IDC_RUNE_LIST);
-    BOOL bCheck = action == Shortcut::CheckAll;
-    if (action == Shortcut::Toggle) {
-        // Check the band unless every row of it is checked already.
-        bCheck = FALSE;
-        for (int row = nFirst; row <= nLast && !bCheck; ++row)
-            bCheck = list.GetCheck(row) == 0;
+    {
+        const RefreshHeldOff hold(m_bRefreshEnabled);
+        CListCtrl& list = GetList(IDC_RUNE_LIST);
+        BOOL bCheck = action == Shortcut::CheckAll;
+        if (action == Shortcut::Toggle) {
+            // Check the band unless every row of it is checked already.
+            bCheck = FALSE;
+            for (int row = nFirst; row <= nLast && !bCheck; ++row)
+                bCheck = list.GetCheck(row) == 0;
+        }
+        for (int row = nFirst; row <= nLast; ++row)
+            list.SetCheck(row, bCheck);
     }
-    // NOTE: each SetCheck notifies at once; the cleared flag turns those into no-ops.
-    for (int row = nFirst; row <= nLast; ++row)
-        list.SetCheck(row, bCheck);
-    m_bRefreshEnabled = 1;
     RefreshRunewords();
 }
 
 void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
-    m_bRefreshEnabled = 0;
-    CListCtrl& list = GetList(IDC_ITEM_LIST);
-    // Check-all and clear-all take every row; a group takes the rows whose record is in it.
-    auto affected = [&](int row) {
-        if (action != Shortcut::Toggle)
-            return true;
-        ItemTypeInfo info;
-        return m_pData && ResolveItemType(list.GetItemText(row, 0), info) &&
-               isAffected(info.nGroup);
-    };
-    BOOL bCheck = action == Shortcut::CheckAll;
-    if (action == Shortcut::Toggle) {
-        bCheck = FALSE;
-        for (int row = 0; row < kItemTypeCount && !bCheck; ++row)
-            bCheck = affected(row) && list.GetCheck(row) == 0;
+    {
+        const RefreshHeldOff hold(m_bRefreshEnabled);
+        if (!m_bItemRowsMapped)
+            MapItemRows();
+        CListCtrl& list = GetList(IDC_ITEM_LIST);
+        // Check-all and clear-all take every row; a group takes the rows whose record is in it.
+        auto affected = [&](int row) {
+            if (action != Shortcut::Toggle)
+                return true;
+            const ItemTypeInfo* pRecord = m_itemRows[row].pRecord;
+            return pRecord && isAffected(pRecord->nGroup);
+        };
+        BOOL bCheck = action == Shortcut::CheckAll;
+        if (action == Shortcut::Toggle) {
+            bCheck = FALSE;
+            for (int row = 0; row < kItemTypeCount && !bCheck; ++row)
+                bCheck = affected(row) && list.GetCheck(row) == 0;
+        }
+        for (int row = 0; row < kItemTypeCount; ++row) {
+            if (affected(row))
+                list.SetCheck(row, bCheck);
+        }
     }
-    for (int row = 0; row < kItemTypeCount; ++row) {
-        if (affected(row))
-            list.SetCheck(row, bCheck);
-    }
-    m_bRefreshEnabled = 1;
     RefreshRunewords();
 }
 
@@ -93,14 +102,14 @@ void CRuneDlg::OnNoItems() {
     ApplyToItemRows(AnyGroup, Shortcut::ClearAll);
 }
 void CRuneDlg::OnAllWeapons() {
-    ApplyToItemRows(IsWeapon, Shortcut::Toggle);
+    ApplyToItemRows(IsWeaponGroup, Shortcut::Toggle);
 }
 void CRuneDlg::OnMeleeWeapons() {
-    ApplyToItemRows(IsMelee, Shortcut::Toggle);
+    ApplyToItemRows(IsMeleeGroup, Shortcut::Toggle);
 }
 void CRuneDlg::OnMissileWeapons() {
-    ApplyToItemRows(IsMissile, Shortcut::Toggle);
+    ApplyToItemRows(IsMissileGroup, Shortcut::Toggle);
 }
 void CRuneDlg::OnAllDefence() {
-    ApplyToItemRows(IsDefence, Shortcut::Toggle);
+    ApplyToItemRows(IsDefenceGroup, Shortcut::Toggle);
 }

@@ -4,13 +4,9 @@
 
 #include <array>
 
-const CMessageMap* CRuneApp::GetThisMessageMap() {
-    static constexpr std::array entries{
-        OnCommandEntry<&CWinApp::OnHelp>(0, ID_HELP),
-    };
-    static const CMessageMap map{CWinApp::GetThisMessageMap(), entries};
-    return &map;
-}
+BEGIN_MESSAGE_MAP(CRuneApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
 
 BOOL CRuneApp::InitInstance() {
     CRuneDlg dlg;

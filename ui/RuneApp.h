@@ -10,8 +10,5 @@ public:
 
     BOOL InitInstance() override;
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-
-protected:
-    static const CMessageMap* GetThisMessageMap();
+    DECLARE_MESSAGE_MAP()
 };

@@ -15,28 +15,24 @@ CRuneDlg::~CRuneDlg() {
         DestroyWindow();
 }
 
-const CMessageMap* CRuneDlg::GetThisMessageMap() {
-    static constexpr std::array entries{
-        OnMessageEntry<&CRuneDlg::OnPaint>(WM_PAINT),
-        OnMessageEntry<&CRuneDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
-        OnNotifyEntry<&CRuneDlg::OnRunewordListChanged>(LVN_ITEMCHANGED, IDC_RUNEWORD_LIST),
-        OnNotifyEntry<&CRuneDlg::OnRuneListChanged>(LVN_ITEMCHANGED, IDC_RUNE_LIST),
-        OnCommandEntry<&CRuneDlg::OnAllRunes>(BN_CLICKED, IDC_ALL_RUNES),
-        OnCommandEntry<&CRuneDlg::OnNoRunes>(BN_CLICKED, IDC_NO_RUNES),
-        OnCommandEntry<&CRuneDlg::OnCommonRunes>(BN_CLICKED, IDC_COMMON),
-        OnCommandEntry<&CRuneDlg::OnSemiRareRunes>(BN_CLICKED, IDC_SEMI_RARE),
-        OnCommandEntry<&CRuneDlg::OnExtremelyRareRunes>(BN_CLICKED, IDC_EXTREMELY_RARE),
-        OnCommandEntry<&CRuneDlg::OnAllItems>(BN_CLICKED, IDC_ALL_ITEMS),
-        OnCommandEntry<&CRuneDlg::OnNoItems>(BN_CLICKED, IDC_NO_ITEMS),
-        OnCommandEntry<&CRuneDlg::OnAllWeapons>(BN_CLICKED, IDC_ALL_WEAPONS),
-        OnCommandEntry<&CRuneDlg::OnMeleeWeapons>(BN_CLICKED, IDC_MELEE_WEAPONS),
-        OnCommandEntry<&CRuneDlg::OnMissileWeapons>(BN_CLICKED, IDC_MISSILE_WEAPONS),
-        OnNotifyEntry<&CRuneDlg::OnItemListChanged>(LVN_ITEMCHANGED, IDC_ITEM_LIST),
-        OnCommandEntry<&CRuneDlg::OnAllDefence>(BN_CLICKED, IDC_ALL_DEFENCE),
-    };
-    static const CMessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-}
+BEGIN_MESSAGE_MAP(CRuneDlg, CDialog)
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_RUNEWORD_LIST, &CRuneDlg::OnRunewordListChanged)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_RUNE_LIST, &CRuneDlg::OnRuneListChanged)
+    ON_BN_CLICKED(IDC_ALL_RUNES, &CRuneDlg::OnAllRunes)
+    ON_BN_CLICKED(IDC_NO_RUNES, &CRuneDlg::OnNoRunes)
+    ON_BN_CLICKED(IDC_COMMON, &CRuneDlg::OnCommonRunes)
+    ON_BN_CLICKED(IDC_SEMI_RARE, &CRuneDlg::OnSemiRareRunes)
+    ON_BN_CLICKED(IDC_EXTREMELY_RARE, &CRuneDlg::OnExtremelyRareRunes)
+    ON_BN_CLICKED(IDC_ALL_ITEMS, &CRuneDlg::OnAllItems)
+    ON_BN_CLICKED(IDC_NO_ITEMS, &CRuneDlg::OnNoItems)
+    ON_BN_CLICKED(IDC_ALL_WEAPONS, &CRuneDlg::OnAllWeapons)
+    ON_BN_CLICKED(IDC_MELEE_WEAPONS, &CRuneDlg::OnMeleeWeapons)
+    ON_BN_CLICKED(IDC_MISSILE_WEAPONS, &CRuneDlg::OnMissileWeapons)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CRuneDlg::OnItemListChanged)
+    ON_BN_CLICKED(IDC_ALL_DEFENCE, &CRuneDlg::OnAllDefence)
+END_MESSAGE_MAP()
 
 void CRuneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

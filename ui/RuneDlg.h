@@ -7,6 +7,7 @@
 #include "resource.h"
 
 #include <memory>
+#include <string_view>
 
 // The main dialog: the rune list, the item-type list, the runeword list they select and the
 // description of the runeword in focus, with shortcut buttons for whole groups of check boxes.
@@ -22,15 +23,14 @@ public:
     explicit CRuneDlg(CWnd* pParent = nullptr);
     ~CRuneDlg() override;
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     [[nodiscard]] bool IsRefreshEnabled() const { return m_bRefreshEnabled != 0; }
     [[nodiscard]] const CRuneData* GetData() const { return m_pData.get(); }
 
     // Rebuilds the runeword list from the check boxes, unless rebuilding is held off.
     void RefreshRunewords();
 
-protected:
-    static const CMessageMap* GetThisMessageMap();
+    DECLARE_MESSAGE_MAP()
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -60,15 +60,27 @@ private:
     enum class Shortcut { CheckAll, ClearAll, Toggle };
     using GroupTest = bool (*)(int nGroup);
 
+    // What an item row stands for: the first valid record of its text's name, if any.
+    struct ItemRow {
+        int nRecord = CRuneData::kNotFound;
+        const ItemTypeInfo* pRecord = nullptr;
+    };
+
     [[nodiscard]] CListCtrl& GetList(int nID) const;
 
-    // The rebuild itself and its token test.
+    // Resolves every item row once: the list sorts itself and its texts never change after the
+    // set-up, so a row's record does not either. Check states are never kept here.
+    void MapItemRows();
+
+    // The rebuild itself and its token test, over check states read afresh from the lists.
     void RebuildRunewordList();
-    [[nodiscard]] bool TokenPasses(const CString& strToken, int nRuneCount,
-                                   const CListCtrl& itemList) const;
-    [[nodiscard]] bool ResolveItemType(const CString& strName, ItemTypeInfo& info) const;
+    [[nodiscard]] bool TokenPasses(std::string_view strToken, int nRuneCount,
+                                   const bool* pItemChecked) const;
 
     // The shortcut buttons: one rule applied to a band of rune rows or to a group of item types.
     void ApplyToRuneRows(int nFirst, int nLast, Shortcut action);
     void ApplyToItemRows(GroupTest isAffected, Shortcut action);
+
+    ItemRow m_itemRows[kItemTypeCount];
+    bool m_bItemRowsMapped = false;
 };

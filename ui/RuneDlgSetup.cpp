@@ -21,6 +21,8 @@ BOOL CRuneDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, static_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, static_cast<LPARAM>(m_hIcon));
 
+    // Rows mapped to an earlier database would point into it.
+    m_bItemRowsMapped = false;
     m_pData = std::make_unique<CRuneData>(kRuneCount, kRunewordCount, kItemTypeCount);
     // A file that cannot be opened has been reported by its loader; set-up goes on regardless.
     const CString strFolder = ".\\";
@@ -54,6 +56,7 @@ BOOL CRuneDlg::OnInitDialog() {
     // The list sorts itself, so a row's position says nothing about its item-type index.
     for (int i = 0; i < kItemTypeCount; ++i)
         itemList.InsertItem(LVIF_TEXT, i, m_pData->GetItemTypeName(i), 0, 0, 0, 0);
+    MapItemRows();
 
     m_bRefreshEnabled = 1;
     return TRUE;

@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -38,6 +40,31 @@ int DialogMetrics::toPixelWidth(int designWidth) const {
 
 int DialogMetrics::toPixelHeight(int designHeight) const {
     return toPixels(CRect(0, 0, 0, designHeight)).height();
+}
+
+int DialogMetrics::toDesignWidth(int pixelWidth) const {
+    if (pixelWidth <= 0 || m_averageCharWidth <= 0)
+        return 0;
+    const auto guess =
+        static_cast<int>(std::lround(pixelWidth * kDesignBaseUnitX / m_averageCharWidth));
+    int best = 0;
+    for (int candidate = std::max(0, guess - 1); candidate <= guess + 1; ++candidate) {
+        if (std::abs(toPixelWidth(candidate) - pixelWidth) <
+            std::abs(toPixelWidth(best) - pixelWidth))
+            best = candidate;
+    }
+    return best;
+}
+
+int DialogMetrics::toDesignWidthCovering(int pixelWidth) const {
+    if (pixelWidth <= 0 || m_averageCharWidth <= 0)
+        return 0;
+    auto width = static_cast<int>(std::ceil(pixelWidth * kDesignBaseUnitX / m_averageCharWidth));
+    while (width > 0 && toPixelWidth(width - 1) >= pixelWidth)
+        --width;
+    while (toPixelWidth(width) < pixelWidth)
+        ++width;
+    return width;
 }
 
 QFont dialogFont(const DialogTemplate& dialogTemplate) {

@@ -23,6 +23,10 @@ public:
     [[nodiscard]] QRect toPixels(const CRect& designRect) const;
     [[nodiscard]] int toPixelWidth(int designWidth) const;
     [[nodiscard]] int toPixelHeight(int designHeight) const;
+    // Back from pixels, for a width a user sets: the design width that maps nearest to it, and
+    // the narrowest one that maps to at least as many pixels.
+    [[nodiscard]] int toDesignWidth(int pixelWidth) const;
+    [[nodiscard]] int toDesignWidthCovering(int pixelWidth) const;
 
 private:
     double m_averageCharWidth;

@@ -4,6 +4,7 @@
 #include "ButtonWidget.h"
 #include "CListCtrl.h"
 #include "Controls.h"
+#include "DisplayText.h"
 #include "EditWidget.h"
 #include "ListCtrlView.h"
 #include "QtDisplayText.h"
@@ -55,6 +56,17 @@ Qt::WindowFlags windowFlagsFor(DWORD dwStyle) {
 
 bool isPlainKey(const QKeyEvent& key) {
     return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+// The ASCII letter or digit a key without Alt, Ctrl or Meta types, in lower case, or 0. Shift
+// still counts: a capital letter stands for the same mnemonic.
+char typedMnemonicLetter(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString text = key.text();
+    if (text.size() != 1 || text.front().unicode() > 0x7F || !text.front().isLetterOrNumber())
+        return 0;
+    return static_cast<char>(text.front().toLower().unicode());
 }
 
 } // namespace
@@ -182,8 +194,39 @@ bool DialogWindow::handleDialogKey(const QKeyEvent& key) {
         pDlg->SendMessage(WM_CLOSE);
         return true;
     default:
-        return false;
+        return pressButtonOfPlainLetter(key);
     }
+}
+
+bool DialogWindow::pressButtonOfPlainLetter(const QKeyEvent& key) {
+    // Only a push button leaves its letters to the dialog; lists and the text box keep theirs.
+    QWidget* pFocus = focusWidget();
+    if (!qobject_cast<ButtonWidget*>(pFocus))
+        return false;
+    const char letter = typedMnemonicLetter(key);
+    if (letter == 0)
+        return false;
+    std::vector<ButtonWidget*> matches;
+    for (QWidget* pWidget : m_controls) {
+        auto* pButton = qobject_cast<ButtonWidget*>(pWidget);
+        const CWnd* pControl = pButton ? pButton->boundWindow() : nullptr;
+        if (pControl && pButton->isEnabled() && pButton->isVisible() &&
+            MnemonicOf(pControl->GetWindowText().str()) == letter)
+            matches.push_back(pButton);
+    }
+    if (matches.empty())
+        return false;
+    // As with Alt: one button is pressed and the focus stays; a shared letter walks the focus
+    // through the buttons that have it.
+    if (matches.size() == 1) {
+        matches.front()->press();
+        return true;
+    }
+    const auto current = std::find(matches.begin(), matches.end(), pFocus);
+    const auto next =
+        current == matches.end() || current + 1 == matches.end() ? matches.begin() : current + 1;
+    (*next)->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void DialogWindow::pressDefaultButton() {

@@ -11,7 +11,8 @@
 // A dialog of the layer as a top-level window: one widget per control at its mapped place, in
 // template order, which is also the order Tab walks. The dialog manager's keys are decided here
 // before any control sees them: Enter presses the focused push button or else the default one,
-// Escape is IDCANCEL, F1 is ID_HELP, and the close box (or Alt+F4) is WM_CLOSE.
+// Escape is IDCANCEL, F1 is ID_HELP, the close box (or Alt+F4) is WM_CLOSE, and while a push
+// button has the focus a plain letter is a mnemonic, as with Alt.
 class DialogWindow : public QWidget, public WindowBinding {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ private:
     void createControls();
     void followFrame();
     [[nodiscard]] bool handleDialogKey(const QKeyEvent& key);
+    // A letter typed while a push button has the focus presses the button it is the mnemonic of.
+    [[nodiscard]] bool pressButtonOfPlainLetter(const QKeyEvent& key);
     void pressDefaultButton();
     void sendCommand(int nID);
 

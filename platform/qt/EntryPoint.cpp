@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +51,15 @@ int runOnScreen(int argc, char* argv[], const std::function<void()>& onStarted) 
     if (!environment.strDisplay.empty())
         g_displayName = " " + environment.strDisplay;
 
+    // The program takes no command line: Qt is handed the program's name alone, so that none of
+    // its own options (-reverse, -qwindowtitle, -platform, ...) act. The environment still
+    // chooses the platform plugin.
+    std::string programPath = argc > 0 && argv[0] ? argv[0] : "";
+    int qtArgc = 1;
+    std::array<char*, 2> qtArgv{programPath.data(), nullptr};
+
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previousHandler);
 
     CWinApp* pApp = AfxGetApp();
@@ -71,7 +79,7 @@ int runOnScreen(int argc, char* argv[], const std::function<void()>& onStarted) 
     if (onStarted)
         onStarted();
 
-    const int nExitCode = AfxWinMain(argc, argv);
+    const int nExitCode = AfxWinMain(qtArgc, qtArgv.data());
     pApp->SetPresenter(nullptr);
     return nExitCode;
 }

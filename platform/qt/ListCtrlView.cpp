@@ -1,6 +1,7 @@
 #include "ListCtrlView.h"
 
 #include "ListCtrlModel.h"
+#include "ListHeaderView.h"
 #include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
@@ -54,16 +55,37 @@ template <> void ListCtrlView<QTreeView>::followModeLayout() {
     pHeader->setSectionsMovable(false);
     pHeader->setStretchLastSection(false);
     pHeader->setMinimumSectionSize(0);
-    // Widths are the control's; the user does not drag them.
+    // Widths are the control's; a divider the user drags or double-clicks sets them there.
     pHeader->setSectionResizeMode(QHeaderView::Fixed);
     for (int column = 0; column < m_pModel->columnCount(); ++column)
         setColumnWidth(column, m_metrics.toPixelWidth(m_list.GetColumnWidth(column)));
+}
+
+template <> void ListCtrlView<QListView>::installHeader() {}
+
+template <> void ListCtrlView<QTreeView>::installHeader() {
+    auto* pHeader = new ListHeaderView(this);
+    setHeader(pHeader);
+    QObject::connect(pHeader, &ListHeaderView::dividerDragged, this, [this](int column, int width) {
+        if (m_pModel->list())
+            m_list.SetColumnWidth(column, m_metrics.toDesignWidth(width));
+    });
+    QObject::connect(pHeader, &ListHeaderView::dividerDoubleClicked, this, [this](int column) {
+        if (m_pModel->list())
+            m_list.SetColumnWidth(column, m_metrics.toDesignWidthCovering(fittedWidth(column)));
+    });
+}
+
+template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const {
+    // The widest of the column's texts, the heading among them, shown whole.
+    return std::max(header()->sectionSizeHint(column), sizeHintForColumn(column));
 }
 
 template <typename View>
 ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent)
     : View(parent), m_list(list), m_metrics(metrics), m_pModel(new ListCtrlModel(list, this)),
       m_pDelegate(new ListRowDelegate(metrics.toPixelHeight(kDesignRowHeight), this)) {
+    installHeader();
     this->setModel(m_pModel);
     QItemSelectionModel* pDefault = this->selectionModel();
     m_pMirror = new ListSelectionMirror(m_pModel, selectsWholeRows(), this);

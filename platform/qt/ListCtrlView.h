@@ -12,7 +12,8 @@ class ListRowDelegate;
 class ListSelectionMirror;
 
 // A list-view control on screen: LVS_LIST as a QListView whose rows flow top to bottom into
-// columns of the control's column width, LVS_REPORT as a QTreeView with the control's columns.
+// columns of the control's column width, LVS_REPORT as a QTreeView with the control's columns,
+// whose header dividers set the control's column widths.
 // It shows the control's model and nothing of its own: a click, an arrow key or Space becomes
 // the CListCtrl call a user's action makes, and the row states come back through the model.
 template <typename View> class ListCtrlView : public View {
@@ -32,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A report list's header turns a divider's drag or double click into the control's width.
+    void installHeader();
+    [[nodiscard]] int fittedWidth(int column) const;
     void followWindow();
     void followModeLayout();
     void followRowState(int row, uint newState);
@@ -62,6 +66,9 @@ private:
 // The layout of each mode: rows flowing into columns, or a table with a header.
 template <> void ListCtrlView<QListView>::followModeLayout();
 template <> void ListCtrlView<QTreeView>::followModeLayout();
+template <> void ListCtrlView<QListView>::installHeader();
+template <> void ListCtrlView<QTreeView>::installHeader();
+template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const;
 
 using ListModeView = ListCtrlView<QListView>;
 using ReportModeView = ListCtrlView<QTreeView>;

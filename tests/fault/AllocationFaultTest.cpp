@@ -5,6 +5,9 @@
 #include "AllocationFaults.h"
 #include "FaultFixture.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using namespace testing_support;
@@ -91,6 +94,43 @@ TEST_F(AllocationFault, AtAnyAllocationOfTheSetUpCostsOneReport) {
     }
     EXPECT_GT(cases, withoutDatabase);
     EXPECT_GT(withoutDatabase, 0);
+}
+
+// A view that keeps a note of every check-box change, as a presenter would, and so allocates
+// in the middle of a shortcut's run of check boxes.
+class NoteTakingView : public CListCtrlObserver {
+public:
+    void OnItemStateChanged(CListCtrl&, int nRow, UINT, UINT) override {
+        notes.push_back(std::make_unique<int>(nRow));
+    }
+    std::vector<std::unique_ptr<int>> notes;
+};
+
+// Memory running out while a shortcut holds rebuilding off is reported, and rebuilding comes
+// back on: the next click rebuilds the list.
+TEST_F(AllocationFault, InAShortcutLeavesRebuildingOn) {
+    CreateDialogIn(dir.path());
+    ASSERT_TRUE(dlg.IsRefreshEnabled());
+    for (const int id : {IDC_ALL_RUNES, IDC_ALL_ITEMS}) {
+        const int list = id == IDC_ALL_RUNES ? IDC_RUNE_LIST : IDC_ITEM_LIST;
+        NoteTakingView view;
+        dlg.GetDlgItem(list)->SetObserver(&view);
+        presenter.boxes.clear();
+        allocation_faults::FailNthAllocation(2);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        allocation_faults::Disarm();
+        dlg.GetDlgItem(list)->SetObserver(nullptr);
+        ASSERT_TRUE(allocation_faults::Failed()) << id;
+        ASSERT_EQ(presenter.boxes.size(), 1u) << id;
+        EXPECT_EQ(presenter.boxes[0].text, "Out of memory.") << id;
+        EXPECT_TRUE(dlg.IsRefreshEnabled()) << id;
+    }
+
+    // The fault cut both shortcuts short after their first row; a user's own clicks finish them.
+    UseEveryControl(dlg);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ALL_RUNES, BN_CLICKED), 0);
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ALL_ITEMS, BN_CLICKED), 0);
+    EXPECT_GT(static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST))->GetItemCount(), 0);
 }
 
 } // namespace

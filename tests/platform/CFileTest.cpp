@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #endif
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using testing_support::CurrentDirScope;
@@ -71,6 +75,58 @@ TEST(CFile, PositionCountsTheBytesTakenWhateverTheBuffering) {
         EXPECT_EQ(file.GetPosition(), file.GetLength());
         EXPECT_EQ(file.Read(&ch, 1), 0u);
         file.Close();
+    }
+}
+
+// Runs up to a stop byte give what byte-by-byte reading gives, buffered or not, across the
+// buffer's refills, with NUL bytes, an empty run and a file that ends before the stop.
+TEST(CFile, ReadUntilTakesWhatOneByteReadsTake) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } const cases[] = {
+        {"StopInTheMiddle", "abc\rdef"},
+        {"StopFirst", "\rrest"},
+        {"NoStop", "no stop at all"},
+        {"EmptyFile", ""},
+        {"NulBytes", std::string("a\0b\r\0", 5)},
+        {"RunsAcrossRefills", std::string(150'000, 'x') + "\r" + std::string(70'000, 'y')},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const auto path = dir.Write(c.name, c.bytes);
+        for (const UINT flags :
+             {UINT(CFile::modeRead), UINT(CFile::modeRead | CFile::osNoBuffer)}) {
+            // The yardstick: one byte at a time.
+            std::vector<std::pair<std::string, bool>> expected;
+            CFile bytewise;
+            ASSERT_TRUE(bytewise.Open(path.string(), flags));
+            for (bool more = true; more;) {
+                std::string run;
+                char ch = 0;
+                bool stopped = false;
+                while (bytewise.Read(&ch, 1) == 1) {
+                    if (ch == '\r') {
+                        stopped = true;
+                        break;
+                    }
+                    run += ch;
+                }
+                expected.emplace_back(run, stopped);
+                more = stopped;
+            }
+            // Closed first: on Windows a file is opened without sharing.
+            bytewise.Close();
+
+            CFile file;
+            ASSERT_TRUE(file.Open(path.string(), flags));
+            for (const auto& [run, stopped] : expected) {
+                CString text = "kept:";
+                EXPECT_EQ(file.ReadUntil('\r', text), stopped) << c.name;
+                EXPECT_EQ(text.str(), "kept:" + run) << c.name;
+            }
+            EXPECT_EQ(file.GetPosition(), file.GetLength()) << c.name;
+        }
     }
 }
 

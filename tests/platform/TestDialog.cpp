@@ -29,17 +29,13 @@ const ResourceTable& AfxGetModuleResources() {
     return table;
 }
 
-const CMessageMap* TestDialog::GetThisMessageMap() {
-    static constexpr std::array entries{
-        OnNotifyEntry<&TestDialog::OnListChanged>(LVN_ITEMCHANGED, kSingleList),
-        OnNotifyEntry<&TestDialog::OnListChanged>(LVN_ITEMCHANGED, kSortedList),
-        OnNotifyEntry<&TestDialog::OnListChanged>(LVN_ITEMCHANGED, kMultiList),
-        OnCommandEntry<&TestDialog::OnButton>(BN_CLICKED, kButton),
-        OnCommandEntry<&TestDialog::OnThrowingButton>(BN_CLICKED, kThrowingButton),
-    };
-    static const CMessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-}
+BEGIN_MESSAGE_MAP(TestDialog, CDialog)
+    ON_NOTIFY(LVN_ITEMCHANGED, kSingleList, &TestDialog::OnListChanged)
+    ON_NOTIFY(LVN_ITEMCHANGED, kSortedList, &TestDialog::OnListChanged)
+    ON_NOTIFY(LVN_ITEMCHANGED, kMultiList, &TestDialog::OnListChanged)
+    ON_BN_CLICKED(kButton, &TestDialog::OnButton)
+    ON_BN_CLICKED(kThrowingButton, &TestDialog::OnThrowingButton)
+END_MESSAGE_MAP()
 
 void TestDialog::OnListChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     const auto& nm = *reinterpret_cast<const NMLISTVIEW*>(pNMHDR);

@@ -25,15 +25,13 @@ class TestDialog : public CDialog {
 public:
     TestDialog() : CDialog(kTestDialog) {}
 
-    [[nodiscard]] const CMessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
     CListCtrl& List(int nID) { return *static_cast<CListCtrl*>(GetDlgItem(nID)); }
 
     std::vector<NMLISTVIEW> changes;
     std::function<void(const NMLISTVIEW&)> onChange;
     int clicks = 0;
 
-protected:
-    static const CMessageMap* GetThisMessageMap();
+    DECLARE_MESSAGE_MAP()
 
 private:
     void OnListChanged(NMHDR* pNMHDR, LRESULT* pResult);

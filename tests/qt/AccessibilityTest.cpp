@@ -1,4 +1,5 @@
 #include "QtDialogFixture.h"
+#include "VersionFields.h"
 
 #include <QAccessible>
 
@@ -49,7 +50,7 @@ TEST_F(Accessibility, EveryControlHasANameAScreenReaderCanSay) {
     }
     QAccessibleInterface* pDialog = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_EQ(pDialog->text(QAccessible::Name).toStdString(), "Tavorin v1.2.4");
+    EXPECT_EQ(pDialog->text(QAccessible::Name).toStdString(), TAVORIN_CAPTION);
 }
 
 TEST_F(Accessibility, RowsAreReadWithTheirTextsAndCheckStates) {

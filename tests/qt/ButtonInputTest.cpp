@@ -32,8 +32,7 @@ const ShortcutButton kShortcutButtons[] = {
 };
 
 // Every press of a button reaches the dialog as WM_COMMAND with BN_CLICKED, once.
-class ShortcutButtons : public QtDialogFixture,
-                        public ::testing::WithParamInterface<ShortcutButton> {
+class CommandsHeard : public QtDialogFixture {
 protected:
     void Open() {
         QtDialogFixture::Open();
@@ -45,6 +44,9 @@ protected:
 
     std::vector<int> commands;
 };
+
+class ShortcutButtons : public CommandsHeard,
+                        public ::testing::WithParamInterface<ShortcutButton> {};
 
 TEST_P(ShortcutButtons, ArePressedByTheMouse) {
     Open();
@@ -59,10 +61,66 @@ TEST_P(ShortcutButtons, ArePressedByTheirMnemonicWithoutTakingTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), &RuneView());
 }
 
+TEST_P(ShortcutButtons, ArePressedByTheirPlainLetterWhileAButtonHasTheFocus) {
+    Open();
+    Button(IDOK).setFocus(Qt::TabFocusReason);
+    Key(GetParam().mnemonic);
+    EXPECT_EQ(commands, std::vector<int>{GetParam().nID});
+    EXPECT_EQ(QApplication::focusWidget(), &Button(IDOK));
+}
+
 INSTANTIATE_TEST_SUITE_P(Buttons, ShortcutButtons, ::testing::ValuesIn(kShortcutButtons),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct PlainLetter {
+    const char* name;
+    int nFocusID;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    // The button the letter presses, or 0.
+    int nPressedID;
+};
+
+void PrintTo(const PlainLetter& value, std::ostream* pOut) {
+    *pOut << value.name;
+}
+
+// A letter without Alt is a mnemonic only where the focused control has no use for letters.
+const PlainLetter kPlainLetters[] = {
+    {"OnAButton", IDOK, Qt::Key_C, Qt::NoModifier, IDC_COMMON},
+    {"OnTheButtonItNames", IDC_SEMI_RARE, Qt::Key_S, Qt::NoModifier, IDC_SEMI_RARE},
+    {"ShiftedOnAButton", IDC_ALL_RUNES, Qt::Key_M, Qt::ShiftModifier, IDC_MELEE_WEAPONS},
+    {"ThatIsNoMnemonicOnAButton", IDC_COMMON, Qt::Key_Z, Qt::NoModifier, 0},
+    {"WithCtrlOnAButton", IDC_COMMON, Qt::Key_N, Qt::ControlModifier, 0},
+    {"InTheRuneList", IDC_RUNE_LIST, Qt::Key_C, Qt::NoModifier, 0},
+    {"InTheItemList", IDC_ITEM_LIST, Qt::Key_D, Qt::NoModifier, 0},
+    {"InTheRunewordList", IDC_RUNEWORD_LIST, Qt::Key_A, Qt::NoModifier, 0},
+    {"InTheTextBox", IDC_DESCRIPTION, Qt::Key_N, Qt::NoModifier, 0},
+};
+
+class PlainLetters : public CommandsHeard, public ::testing::WithParamInterface<PlainLetter> {};
+
+TEST_P(PlainLetters, PressTheirButtonOnlyWhileAButtonHasTheFocus) {
+    Open();
+    QWidget* pFocus = Widget(GetParam().nFocusID);
+    pFocus->setFocus(Qt::TabFocusReason);
+    Key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(commands,
+              GetParam().nPressedID ? std::vector<int>{GetParam().nPressedID} : std::vector<int>{});
+    EXPECT_EQ(QApplication::focusWidget(), pFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, PlainLetters, ::testing::ValuesIn(kPlainLetters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class ButtonInput : public QtDialogFixture {};
+
+TEST_F(ButtonInput, APlainLetterInTheRuneListStillSearchesItsRows) {
+    Open();
+    RuneView().setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_C);
+    EXPECT_EQ(Runes().GetItemText(Runes().GetNextItem(-1, LVNI_FOCUSED), 0), "Cuth");
+}
 
 TEST_F(ButtonInput, AShortcutButtonChecksTheViewsBoxesWithOneRebuild) {
     Open();

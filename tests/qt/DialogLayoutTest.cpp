@@ -1,4 +1,5 @@
 #include "QtDialogFixture.h"
+#include "VersionFields.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -47,7 +48,7 @@ TEST_F(DialogLayout, TheDialogHasTheTemplatesSizeInItsFontsUnitsAndCannotBeResiz
     EXPECT_LE(std::abs(window->width() - expected.width()), 1);
     EXPECT_LE(std::abs(window->height() - expected.height()), 1);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavorin v1.2.4"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(TAVORIN_CAPTION));
 
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));

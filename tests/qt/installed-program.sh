@@ -20,16 +20,22 @@ install)
     build=$1 prefix=$2
     rm -rf "$prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    for file in bin/tavorin share/tavorin/runenames.txt share/tavorin/runewords.txt \
+    for file in bin/tavorin bin/tavorin-check share/tavorin/runenames.txt share/tavorin/runewords.txt \
         share/tavorin/itemtypes.txt share/tavorin/help/index.html \
         share/icons/hicolor/32x32/apps/tavorin.png \
         share/applications/org.tavorin.Tavorin.desktop \
-        share/metainfo/org.tavorin.Tavorin.metainfo.xml; do
+        share/metainfo/org.tavorin.Tavorin.metainfo.xml \
+        share/man/man1/tavorin.1.gz share/man/man1/tavorin-check.1.gz \
+        share/doc/tavorin/changelog.gz share/doc/tavorin/copyright; do
         [ -f "$prefix/$file" ] || fail "not installed: $file"
     done
     desktop=$prefix/share/applications/org.tavorin.Tavorin.desktop
     grep -qx "Path=$prefix/share/tavorin" "$desktop" || fail "Path= does not name $prefix/share/tavorin"
     grep -qx "Exec=\"$prefix/bin/tavorin\"" "$desktop" || fail "Exec= does not name $prefix/bin/tavorin"
+    for page in tavorin tavorin-check; do
+        gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1 " ||
+            fail "$page.1.gz is not the manual page of $page"
+    done
     [ "$(head -c 8 "$prefix/share/icons/hicolor/32x32/apps/tavorin.png" | od -An -tx1 | tr -d ' ')" = \
         89504e470d0a1a0a ] || fail "the icon is not a PNG"
     ;;

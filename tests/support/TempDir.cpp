@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "DataSet.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -41,11 +43,11 @@ void TempDir::WriteDataFiles(const std::optional<std::string>& runeNames,
                              const std::optional<std::string>& runewords,
                              const std::optional<std::string>& itemTypes) const {
     if (runeNames)
-        Write("runenames.txt", *runeNames);
+        Write(kRuneNamesFile, *runeNames);
     if (runewords)
-        Write("runewords.txt", *runewords);
+        Write(kRunewordsFile, *runewords);
     if (itemTypes)
-        Write("itemtypes.txt", *itemTypes);
+        Write(kItemTypesFile, *itemTypes);
 }
 
 CurrentDirScope::CurrentDirScope(const std::filesystem::path& dir)

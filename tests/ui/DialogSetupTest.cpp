@@ -32,10 +32,25 @@ TEST_F(DialogSetup, FillsTheListsAndListsNothingYet) {
     }
 }
 
+// Hears where a window is moved.
+class MoveRecorder : public CWndObserver {
+public:
+    void OnWindowMoved(CWnd& wnd) override { rects.push_back(wnd.GetWindowRect()); }
+    std::vector<CRect> rects;
+};
+
 TEST_F(DialogSetup, ShapesTheThreeLists) {
+    // The set-up moves the rune list twice: first short, then to its full height.
+    MoveRecorder moves;
+    dlg.SetMessageSpy([&](const CMessage& msg) {
+        if (msg.message == WM_INITDIALOG)
+            Runes().SetObserver(&moves);
+    });
     CreateDialog();
+    dlg.SetMessageSpy(nullptr);
+    Runes().SetObserver(nullptr);
+    EXPECT_EQ(moves.rects, (std::vector<CRect>{CRect(8, 8, 160, 184), CRect(8, 8, 160, 200)}));
     EXPECT_EQ(Runes().GetWindowRect(), CRect(8, 8, 160, 200));
-    EXPECT_EQ(Runes().GetRepaintCount(), 2);
     EXPECT_EQ(Runes().GetStyle(),
               WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_NOSCROLL);
     EXPECT_EQ(Runes().GetExtendedStyle(), LVS_EX_CHECKBOXES);

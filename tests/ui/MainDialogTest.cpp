@@ -1,6 +1,7 @@
 #include "DialogFixture.h"
 #include "Gdi.h"
 #include "RuneApp.h"
+#include "VersionFields.h"
 
 #include <tuple>
 
@@ -44,7 +45,7 @@ class MainDialog : public DialogFixture {};
 
 TEST_F(MainDialog, IsBuiltFromItsTemplate) {
     CreateDialog();
-    EXPECT_EQ(dlg.GetWindowText(), "Tavorin v1.2.4");
+    EXPECT_EQ(dlg.GetWindowText(), TAVORIN_CAPTION);
     const auto children = dlg.GetChildren();
     ASSERT_EQ(children.size(), 18u);
     const int ids[] = {IDC_RUNE_LIST,       IDC_ITEM_LIST,   IDC_RUNEWORD_LIST,
@@ -112,26 +113,40 @@ struct IconCase {
     int origin;
 };
 
+// Hears what a window painted, as a presenter would.
+class PaintRecorder : public CWndObserver {
+public:
+    void OnWindowPainted(CWnd&, const CDC& dc) override { paints.push_back(dc); }
+    std::vector<CDC> paints;
+};
+
 TEST_F(MainDialog, CentresTheIconWhenMinimised) {
     CreateDialog();
+    PaintRecorder recorder;
+    dlg.SetObserver(&recorder);
     const IconCase cases[] = {{32, 0}, {37, 3}, {36, 2}, {31, 0}, {30, 0}, {29, -1}};
     dlg.SetIconic(true);
     for (const IconCase& c : cases) {
+        recorder.paints.clear();
         dlg.MoveWindow(0, 0, c.client, c.client);
         dlg.SendMessage(WM_PAINT);
-        const CDC* pPaint = dlg.GetLastPaint();
-        ASSERT_NE(pPaint, nullptr);
-        EXPECT_TRUE(pPaint->IsBackgroundErased());
-        ASSERT_EQ(pPaint->GetIconDrawings().size(), 1u) << c.client;
-        EXPECT_EQ(pPaint->GetIconDrawings()[0].x, c.origin) << c.client;
-        EXPECT_EQ(pPaint->GetIconDrawings()[0].y, c.origin) << c.client;
+        ASSERT_EQ(recorder.paints.size(), 1u) << c.client;
+        const CDC& paint = recorder.paints[0];
+        EXPECT_TRUE(paint.IsBackgroundErased());
+        ASSERT_EQ(paint.GetIconDrawings().size(), 1u) << c.client;
+        EXPECT_EQ(paint.GetIconDrawings()[0].x, c.origin) << c.client;
+        EXPECT_EQ(paint.GetIconDrawings()[0].y, c.origin) << c.client;
     }
+    dlg.SetObserver(nullptr);
 }
 
 TEST_F(MainDialog, PaintsNothingItselfWhenNotMinimised) {
     CreateDialog();
+    PaintRecorder recorder;
+    dlg.SetObserver(&recorder);
     dlg.SendMessage(WM_PAINT);
-    EXPECT_EQ(dlg.GetPaintCount(), 0);
+    dlg.SetObserver(nullptr);
+    EXPECT_TRUE(recorder.paints.empty());
 }
 
 TEST(MainDialogLife, ObjectWithoutAWindowDeletesNothing) {

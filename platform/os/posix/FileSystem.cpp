@@ -33,8 +33,13 @@ std::string HostPath(std::string path) {
 }
 
 OpenedFile OpenForReading(const std::string& hostPath) {
-    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted.
-    const int fd = ::open(PathToOpen(hostPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted, whose
+    // reads the flag does not change. The exact name first; only a name that does not exist is
+    // looked for in another letter case.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(hostPath.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(PathToOpen(hostPath).c_str(), kFlags);
     if (fd < 0)
         return {kNoFile, 0, FailureOf(errno), errno};
     struct stat st {};
@@ -43,9 +48,6 @@ OpenedFile OpenForReading(const std::string& hostPath) {
         ::close(fd);
         return {kNoFile, 0, OpenFailure::notRegular, error};
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return {fd, static_cast<unsigned long long>(st.st_size), OpenFailure::none, 0};
 }
 

@@ -6,19 +6,13 @@
 #include <string_view>
 #include <vector>
 
+// The checker's view of allowed items, over the rules the filter itself uses.
 namespace check {
-
-inline constexpr std::string_view kKeywords[] = {"Weapons", "Melee Weapons", "Missile Weapons"};
 
 [[nodiscard]] bool IsKeyword(std::string_view token);
 
 // The allowed-items text cut at every '/', empty tokens kept, as the filter cuts it.
-[[nodiscard]] std::vector<std::string> SplitAllowedItems(const std::string& items);
-
-// The index of the valid item-type record a name resolves to, as the filter resolves it
-// (first record of that exact name), or -1.
-[[nodiscard]] int ResolveItemType(const CRuneData& data, const std::string& name,
-                                  ItemTypeInfo& info);
+[[nodiscard]] std::vector<std::string> SplitAllowedItems(std::string_view items);
 
 // What the filter can make of a runeword's allowed items at best: with every rune and every
 // item type checked.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSet.h"
 #include "RuneData.h"
 #include "TempDir.h"
 
@@ -15,10 +16,10 @@ inline std::unique_ptr<CRuneData> LoadData(const FileText& runeNames, const File
                                            const FileText& itemTypes) {
     testing_support::TempDir dir;
     dir.WriteDataFiles(runeNames, runewords, itemTypes);
-    auto data = std::make_unique<CRuneData>(33, 168, 18);
-    data->LoadRuneNames((dir.path() / "runenames.txt").string());
-    data->LoadRunewords((dir.path() / "runewords.txt").string());
-    data->LoadItemTypes((dir.path() / "itemtypes.txt").string());
+    auto data = std::make_unique<CRuneData>(kRuneCapacity, kRunewordCapacity, kItemTypeCapacity);
+    data->LoadRuneNames((dir.path() / kRuneNamesFile).string());
+    data->LoadRunewords((dir.path() / kRunewordsFile).string());
+    data->LoadItemTypes((dir.path() / kItemTypesFile).string());
     return data;
 }
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Makes the .deb from a release build of its own and has Debian's package checker read it:
+# fails on any error or warning (lintian's informational notes are not counted).
+#   packaging/lint-deb.sh [BUILD_DIR]   (build-deb by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/ensure-packages.sh ca-certificates g++ cmake ninja-build qt6-base-dev dpkg-dev gzip \
+    lintian
+
+build=${1:-build-deb}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j 2 --target tavorin tavorin-check tavorin_icon tavorin_docs
+rm -f "$build"/tavorin_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/tavorin_*.deb)
+echo "lintian: $deb"
+# lintian warns that it runs as root, which CI does; that line is not a finding.
+lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2)
+echo "lintian: no error, no warning"
