@@ -75,6 +75,7 @@ struct NativeDialog::Impl {
     }
 
     void CollectControls(const DialogSpec& spec);
+    void ReportColumnWidths(HWND hList, int nControl);
     LRESULT OnNotify(const NMHDR& header);
     void AnswerDisplayInfo(NMLVDISPINFOW& info);
 
@@ -125,24 +126,19 @@ void NativeDialog::Impl::AnswerDisplayInfo(NMLVDISPINFOW& info) {
     }
 }
 
+void NativeDialog::Impl::ReportColumnWidths(HWND hList, int nControl) {
+    const HWND hHeader = ListView_GetHeader(hList);
+    const int nColumns = hHeader ? Header_GetItemCount(hHeader) : 0;
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+        events.OnColumnResized(nControl, nColumn,
+                               ToDesign(ListView_GetColumnWidth(hList, nColumn)));
+}
+
 LRESULT NativeDialog::Impl::OnNotify(const NMHDR& header) {
-    if (header.code == LVN_GETDISPINFOW) {
+    if (header.code == LVN_GETDISPINFOW)
         AnswerDisplayInfo(*reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header)));
-        return 0;
-    }
-    if (header.code == HDN_ENDTRACKW || header.code == HDN_DIVIDERDBLCLICKW ||
-        header.code == HDN_ITEMCHANGEDW) {
-        // The header is the list's child: its new widths go to the layer's columns.
-        const HWND hList = GetParent(header.hwndFrom);
-        const int nControl = IndexOf(hList);
-        if (nControl < 0 || bShowingState)
-            return 0;
-        const int nColumns = Header_GetItemCount(header.hwndFrom);
-        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
-            const int nWidth = ListView_GetColumnWidth(hList, nColumn);
-            events.OnColumnResized(nControl, nColumn, ToDesign(nWidth));
-        }
-    }
+    // The lists' own notifications of their state are echoes: the layer's model tells its
+    // dialog itself.
     return 0;
 }
 
@@ -239,6 +235,16 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
         const int nWidth = self->listModeWidth[static_cast<size_t>(nControl)];
         if (nWidth && ListView_GetColumnWidth(hWnd, 0) != nWidth)
             ListView_SetColumnWidth(hWnd, 0, nWidth);
+        return result;
+    }
+    case WM_NOTIFY: {
+        // The header tells its list, whose width a drag or a double click on an edge changed;
+        // the new widths are the layer's columns'.
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        const LRESULT result = DefSubclassProc(hWnd, message, wParam, lParam);
+        if (header.hwndFrom == ListView_GetHeader(hWnd) && header.code == HDN_ITEMCHANGEDW &&
+            !self->bShowingState)
+            self->ReportColumnWidths(hWnd, nControl);
         return result;
     }
     case WM_NCDESTROY:

@@ -2,6 +2,7 @@
 // layer's state, and what the user does to them becomes the layer's own calls.
 
 #include "DialogBridge.h"
+#include "DialogUnits.h"
 #include "NativeProbe.h"
 #include "TestDialog.h"
 
@@ -102,6 +103,19 @@ TEST_F(DialogBridgeTest, ButtonsTextsAndStylesFollowTheLayer) {
     EXPECT_FALSE(probe::IsEnabled(hDlg, kButton));
     dlg.GetDlgItem(kButton)->ModifyStyle(WS_DISABLED, 0);
     EXPECT_TRUE(probe::IsEnabled(hDlg, kButton));
+}
+
+TEST_F(DialogBridgeTest, ColumnWidthsGoBothWays) {
+    const int nUnit = probe::BaseUnitX(hDlg);
+    ASSERT_GT(nUnit, 0);
+    // Design pixels are those of a font whose base unit is 6 pixels.
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(80, nUnit, 6));
+    List().SetColumnWidth(0, 120);
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(120, nUnit, 6));
+
+    probe::DragColumnEdge(hDlg, kSingleList, 0, MulDiv(150, nUnit, 6));
+    EXPECT_EQ(List().GetColumnWidth(0), 150) << "the user's width is the model's";
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(150, nUnit, 6));
 }
 
 TEST_F(DialogBridgeTest, AButtonThatFailsIsReportedAndTheDialogGoesOn) {

@@ -58,6 +58,25 @@ bool IsEnabled(void* hDlg, int nID) {
     return IsWindowEnabled(Control(hDlg, nID)) != FALSE;
 }
 
+int BaseUnitX(void* hDlg) {
+    RECT units{0, 0, 4, 8};
+    MapDialogRect(static_cast<HWND>(hDlg), &units);
+    return units.right;
+}
+
+int ColumnWidth(void* hDlg, int nID, int nColumn) {
+    return ListView_GetColumnWidth(Control(hDlg, nID), nColumn);
+}
+
+void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth) {
+    // The header changes the item and tells its list, as at the end of a drag.
+    const HWND hHeader = ListView_GetHeader(Control(hDlg, nID));
+    HDITEMW item{};
+    item.mask = HDI_WIDTH;
+    item.cxy = nWidth;
+    Header_SetItem(hHeader, nColumn, &item);
+}
+
 void ClickCheckBox(void* hDlg, int nID, int nRow) {
     const HWND hList = Control(hDlg, nID);
     const RECT bounds = RowRect(hList, nRow, LVIR_BOUNDS);

@@ -14,6 +14,12 @@ namespace probe {
 [[nodiscard]] std::u16string Text(void* hDlg, int nID);
 [[nodiscard]] bool IsEnabled(void* hDlg, int nID);
 
+// The dialog's horizontal base unit in pixels, by its real font.
+[[nodiscard]] int BaseUnitX(void* hDlg);
+[[nodiscard]] int ColumnWidth(void* hDlg, int nID, int nColumn);
+// What a drag of the column's right edge ends with.
+void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth);
+
 void ClickCheckBox(void* hDlg, int nID, int nRow);
 void ClickRow(void* hDlg, int nID, int nRow);
 void ClickBelowRows(void* hDlg, int nID);
