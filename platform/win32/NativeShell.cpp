@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace native {
@@ -18,7 +19,12 @@ int ShowMessageBox(const NativeDialog* pOwner, const std::u16string& text,
 }
 
 void OpenWithShell(const std::string& path) {
+    // Some of the handlers the shell may pick are COM objects, which need an apartment.
+    const HRESULT hrCom =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (SUCCEEDED(hrCom))
+        CoUninitialize();
 }
 
 std::string ExecutableFolder() {
