@@ -278,6 +278,11 @@ void DialogBridge::OnMinimised(bool bMinimised) {
         m_pDialog->SetIconic(bMinimised);
 }
 
+void DialogBridge::OnScaleChanged() {
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        FollowColumns(static_cast<int>(i));
+}
+
 std::u16string DialogBridge::RowText(int nControl, int nRow, int nColumn) {
     const CListCtrl* pList = ListAt(nControl);
     return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();

@@ -31,6 +31,7 @@ public:
     void OnClose() override;
     void OnPaint() override;
     void OnMinimised(bool bMinimised) override;
+    void OnScaleChanged() override;
     std::u16string RowText(int nControl, int nRow, int nColumn) override;
     int RowCheck(int nControl, int nRow) override;
     int FocusedRow(int nControl) override;

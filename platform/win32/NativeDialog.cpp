@@ -17,6 +17,10 @@ namespace native {
 namespace {
 
 constexpr UINT_PTR kListSubclassID = 1;
+// Sent by the system when the dialog moved to a monitor of another scale.
+constexpr UINT kDpiChanged = 0x02E0; // WM_DPICHANGED
+// Posted to the dialog: the system has rescaled it, and the lists' columns follow.
+constexpr UINT kRescaleColumns = WM_APP + 1;
 constexpr std::u16string_view kListClass = u"SysListView32";
 // The design pixels' base units: the classic dialog font at 96 dpi.
 constexpr int kDesignBaseUnitX = 6;
@@ -175,6 +179,13 @@ INT_PTR CALLBACK NativeDialog::Impl::DialogProc(HWND hDlg, UINT message, WPARAM 
         else if (wParam == SIZE_RESTORED)
             self->events.OnMinimised(false);
         return FALSE;
+    case kDpiChanged:
+        // The system rescales the dialog and its font when this returns.
+        PostMessageW(hDlg, kRescaleColumns, 0, 0);
+        return FALSE;
+    case kRescaleColumns:
+        self->events.OnScaleChanged();
+        return TRUE;
     case WM_NOTIFY:
         SetWindowLongPtrW(hDlg, DWLP_MSGRESULT,
                           self->OnNotify(*reinterpret_cast<const NMHDR*>(lParam)));
@@ -200,20 +211,30 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
         self->events.PressRow(nControl, hit.nRow, hit.bOnCheckBox);
         return 0;
     }
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: {
+        // A right click selects its row, as the list would itself, and never ticks a box.
+        SetFocus(hWnd);
+        self->events.PressRow(nControl, HitTestList(hWnd, lParam).nRow, false);
+        return 0;
+    }
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
         return 0;
     case WM_KEYDOWN: {
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        const int nTarget =
+            NavigatedRow(hWnd, static_cast<UINT>(wParam), self->events.FocusedRow(nControl));
+        const bool bListKey = wParam == VK_SPACE || nTarget != kNotNavigation;
+        if (!bListKey)
             break;
+        // With Ctrl the list would move its focus or selection on its own, apart from the
+        // model: those chords do nothing.
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+            return 0;
         if (wParam == VK_SPACE) {
             self->events.ToggleFocusedRow(nControl);
             return 0;
         }
-        const int nTarget =
-            NavigatedRow(hWnd, static_cast<UINT>(wParam), self->events.FocusedRow(nControl));
-        if (nTarget == kNotNavigation)
-            break;
         if (nTarget >= 0) {
             self->events.MoveToRow(nControl, nTarget);
             ListView_EnsureVisible(hWnd, nTarget, FALSE);

@@ -47,6 +47,8 @@ public:
     virtual void OnClose() = 0;
     virtual void OnPaint() = 0;
     virtual void OnMinimised(bool bMinimised) = 0;
+    // The dialog was rescaled for another monitor: the lists' column widths are set again.
+    virtual void OnScaleChanged() = 0;
 
     [[nodiscard]] virtual std::u16string RowText(int nControl, int nRow, int nColumn) = 0;
     // 1 checked, 0 unchecked, -1 without a check box.

@@ -85,9 +85,14 @@ TEST_F(DialogBridgeTest, ClicksAndKeysBecomeTheModelsCallsAndTheDialogHearsThem)
     probe::PressSpace(hDlg, kSingleList);
     EXPECT_EQ(List().GetCheck(2), 0);
 
+    probe::RightClickCheckBox(hDlg, kSingleList, 0);
+    EXPECT_EQ(List().GetCheck(0), 1) << "a right click never ticks";
+    EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), 0) << "it selects its row in the model";
+    EXPECT_TRUE(probe::IsSelected(hDlg, kSingleList, 0));
+
     probe::ClickBelowRows(hDlg, kSingleList);
     EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), -1);
-    EXPECT_FALSE(probe::IsSelected(hDlg, kSingleList, 2));
+    EXPECT_FALSE(probe::IsSelected(hDlg, kSingleList, 0));
 }
 
 TEST_F(DialogBridgeTest, ButtonsTextsAndStylesFollowTheLayer) {

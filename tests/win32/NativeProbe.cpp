@@ -83,6 +83,14 @@ void ClickCheckBox(void* hDlg, int nID, int nRow) {
     Click(hList, bounds.left + 8, (bounds.top + bounds.bottom) / 2);
 }
 
+void RightClickCheckBox(void* hDlg, int nID, int nRow) {
+    const HWND hList = Control(hDlg, nID);
+    const RECT bounds = RowRect(hList, nRow, LVIR_BOUNDS);
+    const LPARAM point = MAKELPARAM(bounds.left + 8, (bounds.top + bounds.bottom) / 2);
+    SendMessageW(hList, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    SendMessageW(hList, WM_RBUTTONUP, 0, point);
+}
+
 void ClickRow(void* hDlg, int nID, int nRow) {
     const HWND hList = Control(hDlg, nID);
     const RECT label = RowRect(hList, nRow, LVIR_LABEL);

@@ -22,6 +22,7 @@ void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth);
 
 void ClickCheckBox(void* hDlg, int nID, int nRow);
 void ClickRow(void* hDlg, int nID, int nRow);
+void RightClickCheckBox(void* hDlg, int nID, int nRow);
 void ClickBelowRows(void* hDlg, int nID);
 // A key's WM_KEYDOWN and WM_CHAR, as the modal loop hands them to the focused list.
 void PressDown(void* hDlg, int nID);
