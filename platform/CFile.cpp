@@ -1,26 +1,22 @@
 #include "CFile.h"
 
 #include "FaultInjection.h"
-#include "FileNameCase.h"
+#include "os/FileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr size_t kBufferSize = size_t{64} * 1024;
 
-CFileException::Cause CauseOf(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
+CFileException::Cause CauseOf(os::OpenFailure failure) {
+    switch (failure) {
+    case os::OpenFailure::notFound:
         return CFileException::fileNotFound;
-    case EACCES:
-    case EPERM:
+    case os::OpenFailure::denied:
+    case os::OpenFailure::notRegular:
         return CFileException::accessDenied;
     default:
         return CFileException::genericException;
@@ -34,9 +30,7 @@ CFile::~CFile() {
 }
 
 std::string CFile::HostPath(const CString& strPath) {
-    std::string path = strPath.str();
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    return os::HostPath(strPath.str());
 }
 
 BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {
@@ -51,27 +45,16 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     if (path.empty() || path.find('\0') != std::string::npos)
         return fail(CFileException::fileNotFound, ENOENT);
 
-    // Non-blocking so that opening a FIFO cannot hang; only regular files are accepted, whose
-    // reads the flag does not change. The exact name first; only a name that does not exist is
-    // looked for in another letter case.
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), kFlags);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(PathToOpen(path).c_str(), kFlags);
-    if (fd < 0)
-        return fail(CauseOf(errno), errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return fail(CFileException::accessDenied, error);
-    }
+    const os::OpenedFile opened = os::OpenForReading(path);
+    if (opened.handle == os::kNoFile)
+        return fail(CauseOf(opened.failure), opened.nError);
 
-    m_fd = fd;
+    m_file = opened.handle;
     m_strPath = strPath;
     m_bBuffered = (nOpenFlags & osNoBuffer) == 0;
-    m_nLength = static_cast<ULONGLONG>(st.st_size);
+    m_nLength = opened.nLength;
     m_nPosition = 0;
+    m_nSystemOffset = 0;
     m_nBufferPos = m_nBufferEnd = 0;
     // A small file needs no more buffer than its length (and one byte to see its end).
     if (m_bBuffered)
@@ -81,14 +64,12 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
 
 UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
     if (const CReadFaultScope* pFault = CReadFaultScope::Active()) [[unlikely]]
-        nCount = pFault->Limit(m_strPath, m_fd, nCount);
-    for (;;) {
-        const ssize_t got = ::read(m_fd, pBuffer, nCount);
-        if (got >= 0)
-            return static_cast<UINT>(got);
-        if (errno != EINTR)
-            throw CFileException(CFileException::hardIO, m_strPath, errno);
-    }
+        nCount = pFault->Limit(m_strPath, m_nSystemOffset, nCount);
+    const os::ReadResult got = os::ReadFile(m_file, pBuffer, nCount);
+    if (got.nError != 0)
+        throw CFileException(CFileException::hardIO, m_strPath, got.nError);
+    m_nSystemOffset += got.nBytes;
+    return got.nBytes;
 }
 
 bool CFile::Refill() {
@@ -98,7 +79,7 @@ bool CFile::Refill() {
 }
 
 UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
-    if (m_fd < 0)
+    if (m_file == os::kNoFile)
         throw CFileException(CFileException::genericException, m_strPath, EBADF);
     if (!m_bBuffered) {
         const UINT got = ReadDirect(pBuffer, nCount);
@@ -120,7 +101,7 @@ UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
 }
 
 bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
-    if (!m_bBuffered || m_fd < 0) {
+    if (!m_bBuffered || m_file == os::kNoFile) {
         char ch = 0;
         while (Read(&ch, 1) == 1) {
             if (ch == chStop)
@@ -147,9 +128,9 @@ bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
 }
 
 void CFile::Close() {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    if (m_file != os::kNoFile)
+        os::CloseFile(m_file);
+    m_file = os::kNoFile;
     m_buffer.clear();
     m_buffer.shrink_to_fit();
     m_nBufferPos = m_nBufferEnd = 0;

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "Types.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -62,7 +63,7 @@ public:
 
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
-    [[nodiscard]] bool IsOpen() const { return m_fd >= 0; }
+    [[nodiscard]] bool IsOpen() const { return m_file != -1; }
     [[nodiscard]] const CString& GetFilePath() const { return m_strPath; }
 
     void Close();
@@ -76,11 +77,14 @@ private:
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
 
-    int m_fd = -1;
+    // The operating system's handle of the open file, -1 when none.
+    std::intptr_t m_file = -1;
     CString m_strPath;
     bool m_bBuffered = true;
     ULONGLONG m_nLength = 0;
     ULONGLONG m_nPosition = 0;
+    // How many bytes came from the operating system so far.
+    ULONGLONG m_nSystemOffset = 0;
     std::vector<char> m_buffer;
     size_t m_nBufferPos = 0;
     size_t m_nBufferEnd = 0;

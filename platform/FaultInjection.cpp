@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 
 CReadFaultScope::CReadFaultScope(CString strPath, ULONGLONG nFailAt)
     : m_strPath(std::move(strPath)), m_nFailAt(nFailAt), m_pPrevious(s_pActive) {
@@ -15,11 +14,9 @@ CReadFaultScope::~CReadFaultScope() {
     s_pActive = m_pPrevious;
 }
 
-UINT CReadFaultScope::Limit(const CString& strPath, int fd, UINT nCount) const {
+UINT CReadFaultScope::Limit(const CString& strPath, ULONGLONG nOffset, UINT nCount) const {
     if (!(strPath == m_strPath))
         return nCount;
-    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    const auto nOffset = static_cast<ULONGLONG>(std::max<off_t>(offset, 0));
     if (nOffset >= m_nFailAt)
         throw CFileException(CFileException::hardIO, strPath, EIO);
     return static_cast<UINT>(std::min<ULONGLONG>(nCount, m_nFailAt - nOffset));

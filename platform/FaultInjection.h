@@ -18,9 +18,9 @@ public:
 
     [[nodiscard]] static const CReadFaultScope* Active() { return s_pActive; }
 
-    // How many bytes a read of nCount at the file's current offset may return; raises the
-    // exception at the point of failure. fd is the file's descriptor.
-    [[nodiscard]] UINT Limit(const CString& strPath, int fd, UINT nCount) const;
+    // How many bytes a read of nCount at nOffset (the bytes that came from the operating
+    // system so far) may return; raises the exception at the point of failure.
+    [[nodiscard]] UINT Limit(const CString& strPath, ULONGLONG nOffset, UINT nCount) const;
 
 private:
     static inline const CReadFaultScope* s_pActive = nullptr;

@@ -27,7 +27,8 @@ bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
 
 FileNameMatch MatchFileNameCase(const std::string& hostPath) {
     FileNameMatch match{hostPath, false, {}};
-    const size_t nameStart = hostPath.find_last_of('/') + 1; // 0 without a folder
+    // Either separator: a host path on Windows has '\\', and on other hosts none is left.
+    const size_t nameStart = hostPath.find_last_of("/\\") + 1; // 0 without a folder
     const std::string folder = hostPath.substr(0, nameStart);
     const std::string name = hostPath.substr(nameStart);
     if (name.empty() || name == "." || name == "..")

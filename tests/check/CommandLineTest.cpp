@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -33,6 +34,14 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The checker names files in the host's form, which on Windows has '\\' between folders.
+std::string WithSlashes(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '\\', '/');
+#endif
+    return path;
+}
+
 struct ExitCase {
     const char* title;
     DataFiles files;
@@ -57,7 +66,8 @@ TEST_P(CheckExitStatus, PrintsDiagnosticsThenTheSummary) {
         std::string want = c.out[i];
         if (want.starts_with("DIR"))
             want.replace(0, 3, dir.path().string());
-        EXPECT_TRUE(lines[i].starts_with(want)) << lines[i] << "\nwanted " << want;
+        EXPECT_TRUE(WithSlashes(lines[i]).starts_with(WithSlashes(want)))
+            << lines[i] << "\nwanted " << want;
     }
 }
 

@@ -17,7 +17,9 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
     TempDir dir;
     dir.Write("present.txt", "x");
     std::filesystem::create_directory(dir.path() / "folder");
+#ifndef _WIN32
     ASSERT_TRUE(testing_support::MakeNonRegularFile(dir.path() / "pipe"));
+#endif
     const CurrentDirScope cwd(dir.path());
 
     struct Case {
@@ -29,7 +31,9 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
         {"present.txt", TRUE},
         {".\\missing.txt", FALSE},
         {".\\folder", FALSE},
+#ifndef _WIN32
         {".\\pipe", FALSE},
+#endif
         {"", FALSE},
     };
     for (const Case& c : cases) {
@@ -109,6 +113,8 @@ TEST(CFile, ReadUntilTakesWhatOneByteReadsTake) {
                 expected.emplace_back(run, stopped);
                 more = stopped;
             }
+            // Closed first: on Windows a file is opened without sharing.
+            bytewise.Close();
 
             CFile file;
             ASSERT_TRUE(file.Open(path.string(), flags));

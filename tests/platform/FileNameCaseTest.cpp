@@ -7,7 +7,15 @@
 
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
+
+// Where names are exact the layer finds a file whatever its letter case; on Windows the
+// system's own rule does (WindowsFileTest.cpp).
+#ifndef _WIN32
 
 using testing_support::CurrentDirScope;
 using testing_support::TempDir;
@@ -100,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"RUNEWORDS.TXT"}},
         FolderCase{"noSuchFile", {{"itemtypes.txt", Entry::File}}, "", {}}),
     [](const auto& info) { return std::string(info.param.title); });
+#endif
 
 TEST(FileNameCase, ComparesOnlyAsciiLettersWithoutCase) {
     EXPECT_TRUE(EqualsIgnoringAsciiCase("RuneNames.TXT", "runenames.txt"));

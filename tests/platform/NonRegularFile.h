@@ -1,5 +1,8 @@
 #pragma once
 
+// Windows has neither FIFOs nor the null device as a file.
+#ifndef _WIN32
+
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,3 +22,5 @@ inline bool MakeNonRegularFile(const std::filesystem::path& path) {
 }
 
 } // namespace testing_support
+
+#endif

@@ -1,0 +1,371 @@
+#include "DialogBridge.h"
+
+#include "Controls.h"
+#include "DisplayText.h"
+#include "ListTypeAhead.h"
+#include "Resources.h"
+
+#include <utility>
+
+namespace {
+
+constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
+// Letters typed further apart than this start a new type-ahead search.
+constexpr std::chrono::milliseconds kTypeAheadPause{1000};
+
+std::u16string Shown(const CString& text) {
+    return ToUtf16(DecodeDisplayText(text.str()));
+}
+
+native::DialogSpec SpecOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
+    native::DialogSpec spec;
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
+    if (!pTemplate)
+        return spec;
+    // Places, sizes and the font are the template's, in dialog units, so that the system maps
+    // them with the real font; texts and styles are what the dialog's set-up left.
+    spec.caption = Shown(dlg.GetWindowText());
+    spec.dwStyle = dlg.GetStyle();
+    spec.dwExStyle = dlg.GetExStyle();
+    spec.x = pTemplate->x;
+    spec.y = pTemplate->y;
+    spec.cx = pTemplate->cx;
+    spec.cy = pTemplate->cy;
+    spec.fontFace = Shown(pTemplate->pszFontFace ? pTemplate->pszFontFace : "");
+    spec.nPointSize = pTemplate->nPointSize;
+    for (size_t i = 0; i < controls.size() && i < pTemplate->items.size(); ++i) {
+        const DialogItemTemplate& item = pTemplate->items[i];
+        const CWnd& control = *controls[i];
+        spec.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
+                                 Shown(control.GetWindowText()), control.GetStyle(),
+                                 control.GetExStyle(), item.x, item.y, item.cx, item.cy});
+    }
+    return spec;
+}
+
+} // namespace
+
+// One user action or set-up: the lists show its changes when it is over.
+class DialogBridge::Batch {
+public:
+    explicit Batch(DialogBridge& bridge) : m_bridge(bridge) { ++m_bridge.m_nActionDepth; }
+    ~Batch() {
+        if (--m_bridge.m_nActionDepth == 0)
+            m_bridge.ShowListChanges();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    DialogBridge& m_bridge;
+};
+
+// The observer of one layer window, telling the bridge which control changed.
+class DialogBridge::Binding : public CListCtrlObserver {
+public:
+    Binding(DialogBridge& bridge, CWnd& wnd, int nControl)
+        : m_bridge(bridge), m_pWnd(&wnd), m_nControl(nControl) {
+        wnd.SetObserver(this);
+    }
+    ~Binding() override {
+        if (m_pWnd && m_pWnd->GetObserver() == this)
+            m_pWnd->SetObserver(nullptr);
+    }
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    void OnWindowTextChanged(CWnd&) override { m_bridge.FollowText(m_nControl); }
+    void OnWindowStyleChanged(CWnd&) override { m_bridge.FollowStyle(m_nControl); }
+    void OnWindowIconChanged(CWnd&) override {
+        if (m_nControl == -1)
+            m_bridge.FollowIcon();
+    }
+    void OnWindowDestroying(CWnd&) override {
+        m_pWnd = nullptr;
+        m_bridge.Forget(m_nControl);
+    }
+    void OnColumnsChanged(CListCtrl&) override { m_bridge.FollowColumns(m_nControl); }
+    void OnRowInserted(CListCtrl&, int) override {
+        // Rows after it moved down: the states shown by index moved with them.
+        Change([](ListChanges& changes) { changes.bCount = changes.bStates = true; });
+    }
+    void OnRowsCleared(CListCtrl&) override {
+        Change([](ListChanges& changes) { changes.bCount = changes.bStates = true; });
+    }
+    void OnItemTextChanged(CListCtrl&, int nRow, int) override {
+        Change([nRow](ListChanges& changes) { changes.rows.insert(nRow); });
+    }
+    void OnItemStateChanged(CListCtrl&, int nRow, UINT nOldState, UINT nNewState) override {
+        const bool bSelection = ((nOldState ^ nNewState) & kSelectedAndFocused) != 0;
+        Change([=](ListChanges& changes) {
+            changes.bStates = changes.bStates || bSelection;
+            changes.rows.insert(nRow);
+        });
+    }
+
+private:
+    template <typename Apply> void Change(Apply apply) {
+        if (ListChanges* pChanges = m_bridge.ChangesOf(m_nControl)) {
+            apply(*pChanges);
+            if (m_bridge.m_nActionDepth == 0)
+                m_bridge.ShowListChanges();
+        }
+    }
+
+    DialogBridge& m_bridge;
+    CWnd* m_pWnd;
+    int m_nControl;
+};
+
+DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
+    : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()) {
+    const Batch batch(*this);
+    m_pNative = std::make_unique<native::NativeDialog>(SpecOf(dlg, m_controls), *this, pOwner);
+    m_bindings.push_back(std::make_unique<Binding>(*this, dlg, -1));
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        m_bindings.push_back(std::make_unique<Binding>(*this, *m_controls[i], static_cast<int>(i)));
+    FollowIcon();
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        const int nControl = static_cast<int>(i);
+        FollowStyle(nControl);
+        if (ListAt(nControl)) {
+            FollowColumns(nControl);
+            m_listChanges[i].bCount = m_listChanges[i].bStates = true;
+        }
+    }
+}
+
+DialogBridge::~DialogBridge() {
+    // The observers go first: the system's dialog says nothing more to the layer once gone.
+    m_bindings.clear();
+    m_pNative.reset();
+}
+
+CWnd* DialogBridge::ControlAt(int nControl) const {
+    if (nControl == -1)
+        return m_pDialog;
+    if (nControl < 0 || nControl >= static_cast<int>(m_controls.size()))
+        return nullptr;
+    return m_controls[static_cast<size_t>(nControl)];
+}
+
+CListCtrl* DialogBridge::ListAt(int nControl) const {
+    CWnd* pWnd = nControl >= 0 ? ControlAt(nControl) : nullptr;
+    return pWnd && pWnd->GetWindowClass() == WC_LISTVIEW ? static_cast<CListCtrl*>(pWnd) : nullptr;
+}
+
+void DialogBridge::Forget(int nControl) {
+    if (nControl == -1) {
+        m_pDialog = nullptr;
+        for (CWnd*& pControl : m_controls)
+            pControl = nullptr;
+    } else if (nControl >= 0 && nControl < static_cast<int>(m_controls.size())) {
+        m_controls[static_cast<size_t>(nControl)] = nullptr;
+    }
+}
+
+void DialogBridge::FollowText(int nControl) {
+    if (const CWnd* pWnd = ControlAt(nControl))
+        m_pNative->SetText(nControl, Shown(pWnd->GetWindowText()));
+}
+
+void DialogBridge::FollowStyle(int nControl) {
+    const CWnd* pWnd = ControlAt(nControl);
+    if (!pWnd)
+        return;
+    m_pNative->SetEnabled(nControl, (pWnd->GetStyle() & WS_DISABLED) == 0);
+    if (const CListCtrl* pList = ListAt(nControl)) {
+        const DWORD dwStyle = pList->GetExtendedStyle();
+        m_pNative->SetListStyle(nControl, (dwStyle & LVS_EX_CHECKBOXES) != 0,
+                                (dwStyle & LVS_EX_FULLROWSELECT) != 0);
+    }
+}
+
+void DialogBridge::FollowIcon() {
+    if (!m_pDialog)
+        return;
+    const HICON hIcon =
+        m_pDialog->GetIcon(TRUE) ? m_pDialog->GetIcon(TRUE) : m_pDialog->GetIcon(FALSE);
+    // The layer's icon is the resource id, which is also the icon's id among the
+    // executable's own resources.
+    if (hIcon && AfxFindIcon(hIcon))
+        m_pNative->SetIcon(static_cast<unsigned>(hIcon));
+}
+
+void DialogBridge::FollowColumns(int nControl) {
+    const CListCtrl* pList = ListAt(nControl);
+    if (!pList || m_bTakingColumnWidth)
+        return;
+    std::vector<native::ListColumn> columns;
+    for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn) {
+        const CListCtrl::Column* pColumn = pList->GetColumn(nColumn);
+        columns.push_back({pColumn ? Shown(pColumn->strHeading) : std::u16string(),
+                           pList->GetColumnWidth(nColumn)});
+    }
+    m_pNative->SetColumns(nControl, columns);
+}
+
+DialogBridge::ListChanges* DialogBridge::ChangesOf(int nControl) {
+    if (nControl < 0 || nControl >= static_cast<int>(m_listChanges.size()))
+        return nullptr;
+    return &m_listChanges[static_cast<size_t>(nControl)];
+}
+
+void DialogBridge::ShowListChanges() {
+    for (size_t i = 0; i < m_listChanges.size(); ++i) {
+        ListChanges changes = std::exchange(m_listChanges[i], {});
+        const int nControl = static_cast<int>(i);
+        const CListCtrl* pList = ListAt(nControl);
+        if (!pList)
+            continue;
+        if (changes.bCount)
+            m_pNative->SetRowCount(nControl, pList->GetItemCount());
+        if (changes.bStates)
+            FollowAllRowStates(nControl);
+        // A new count repaints the whole list anyway.
+        if (!changes.bCount) {
+            for (int nRow : changes.rows)
+                m_pNative->RedrawRow(nControl, nRow);
+        }
+    }
+}
+
+void DialogBridge::FollowAllRowStates(int nControl) {
+    const CListCtrl* pList = ListAt(nControl);
+    if (!pList)
+        return;
+    std::vector<int> selected;
+    for (int nRow = pList->GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+         nRow = pList->GetNextItem(nRow, LVNI_SELECTED))
+        selected.push_back(nRow);
+    m_pNative->ShowSelection(nControl, selected, pList->GetNextItem(-1, LVNI_FOCUSED));
+}
+
+void DialogBridge::OnCommand(int nID) {
+    const Batch batch(*this);
+    if (!m_pDialog || m_pDialog->IsEnded())
+        return;
+    // A button of the layer is pressed as the layer presses it, so that it tells its parent.
+    for (CWnd* pControl : m_controls) {
+        if (pControl && pControl->GetDlgCtrlID() == nID && dynamic_cast<CButton*>(pControl)) {
+            pControl->SendMessage(BM_CLICK);
+            return;
+        }
+    }
+    m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
+}
+
+void DialogBridge::OnHelp() {
+    const Batch batch(*this);
+    if (m_pDialog && !m_pDialog->IsEnded())
+        m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), 0);
+}
+
+void DialogBridge::OnClose() {
+    const Batch batch(*this);
+    if (m_pDialog && !m_pDialog->IsEnded())
+        m_pDialog->SendMessage(WM_CLOSE);
+}
+
+void DialogBridge::OnPaint() {
+    // The program's WM_PAINT handler runs on every paint, as it does on the platform.
+    if (m_pDialog)
+        m_pDialog->SendMessage(WM_PAINT);
+}
+
+void DialogBridge::OnMinimised(bool bMinimised) {
+    if (m_pDialog)
+        m_pDialog->SetIconic(bMinimised);
+}
+
+void DialogBridge::OnScaleChanged() {
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        FollowColumns(static_cast<int>(i));
+}
+
+std::u16string DialogBridge::RowText(int nControl, int nRow, int nColumn) {
+    const CListCtrl* pList = ListAt(nControl);
+    return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();
+}
+
+int DialogBridge::RowCheck(int nControl, int nRow) {
+    const CListCtrl* pList = ListAt(nControl);
+    return pList ? pList->GetCheck(nRow) : -1;
+}
+
+int DialogBridge::FocusedRow(int nControl) {
+    const CListCtrl* pList = ListAt(nControl);
+    return pList ? pList->GetNextItem(-1, LVNI_FOCUSED) : -1;
+}
+
+void DialogBridge::FocusAndSelect(CListCtrl& list, int nRow) {
+    list.SetItemState(nRow, kSelectedAndFocused, kSelectedAndFocused);
+}
+
+void DialogBridge::PressRow(int nControl, int nRow, bool bOnCheckBox) {
+    const Batch batch(*this);
+    CListCtrl* pList = ListAt(nControl);
+    if (!pList)
+        return;
+    if (nRow < 0) {
+        // Row by row, so that each notification names the row that lost its selection.
+        for (int nSelected = pList->GetNextItem(-1, LVNI_SELECTED); nSelected >= 0;
+             nSelected = pList->GetNextItem(nSelected, LVNI_SELECTED))
+            pList->SetItemState(nSelected, 0, LVIS_SELECTED);
+        return;
+    }
+    if (bOnCheckBox && pList->GetCheck(nRow) >= 0) {
+        pList->SetCheck(nRow, pList->GetCheck(nRow) == 1 ? FALSE : TRUE);
+        return;
+    }
+    FocusAndSelect(*pList, nRow);
+}
+
+void DialogBridge::ToggleFocusedRow(int nControl) {
+    const Batch batch(*this);
+    CListCtrl* pList = ListAt(nControl);
+    if (!pList)
+        return;
+    const int nRow = pList->GetNextItem(-1, LVNI_FOCUSED);
+    if (nRow < 0)
+        return;
+    if (pList->GetCheck(nRow) >= 0)
+        pList->SetCheck(nRow, pList->GetCheck(nRow) == 1 ? FALSE : TRUE);
+    else
+        pList->SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void DialogBridge::MoveToRow(int nControl, int nRow) {
+    const Batch batch(*this);
+    if (CListCtrl* pList = ListAt(nControl))
+        FocusAndSelect(*pList, nRow);
+}
+
+void DialogBridge::TypeAhead(int nControl, char16_t ch) {
+    const Batch batch(*this);
+    CListCtrl* pList = ListAt(nControl);
+    if (!pList)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastTyped > kTypeAheadPause)
+        m_typed.clear();
+    m_lastTyped = now;
+    m_typed += ch;
+    std::vector<std::u16string> texts;
+    texts.reserve(static_cast<size_t>(pList->GetItemCount()));
+    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow)
+        texts.push_back(Shown(pList->GetItemText(nRow, 0)));
+    const int nRow = TypedAheadRow(texts, pList->GetNextItem(-1, LVNI_FOCUSED), m_typed);
+    if (nRow >= 0)
+        FocusAndSelect(*pList, nRow);
+}
+
+void DialogBridge::OnColumnResized(int nControl, int nColumn, int nWidth) {
+    const Batch batch(*this);
+    CListCtrl* pList = ListAt(nControl);
+    if (!pList || nColumn >= pList->GetColumnCount() || pList->GetColumnWidth(nColumn) == nWidth)
+        return;
+    m_bTakingColumnWidth = true;
+    pList->SetColumnWidth(nColumn, nWidth);
+    m_bTakingColumnWidth = false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// The system's side of the bridge tests: what a control of a system dialog shows, and the
+// messages a mouse click or a key press sends it. Controls are found by id.
+namespace probe {
+
+[[nodiscard]] int RowCount(void* hDlg, int nID);
+[[nodiscard]] std::u16string RowText(void* hDlg, int nID, int nRow, int nColumn);
+[[nodiscard]] bool IsChecked(void* hDlg, int nID, int nRow);
+[[nodiscard]] bool IsSelected(void* hDlg, int nID, int nRow);
+[[nodiscard]] int FocusedRow(void* hDlg, int nID);
+[[nodiscard]] std::u16string Text(void* hDlg, int nID);
+[[nodiscard]] bool IsEnabled(void* hDlg, int nID);
+
+// The dialog's horizontal base unit in pixels, by its real font.
+[[nodiscard]] int BaseUnitX(void* hDlg);
+[[nodiscard]] int ColumnWidth(void* hDlg, int nID, int nColumn);
+// What a drag of the column's right edge ends with.
+void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth);
+
+void ClickCheckBox(void* hDlg, int nID, int nRow);
+void ClickRow(void* hDlg, int nID, int nRow);
+void RightClickCheckBox(void* hDlg, int nID, int nRow);
+void ClickBelowRows(void* hDlg, int nID);
+// A key's WM_KEYDOWN and WM_CHAR, as the modal loop hands them to the focused list.
+void PressDown(void* hDlg, int nID);
+void PressSpace(void* hDlg, int nID);
+void PressButton(void* hDlg, int nID);
+
+} // namespace probe
