@@ -458,9 +458,19 @@ var PageLibrary = {
         else cell.removeAttribute('title');
       });
       c.checks = (flags & 128) !== 0;
+      el.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       el.addEventListener('mousedown', function (e) {
-        if (e.button !== 0) return;
+        if (e.button !== 0 && e.button !== 2) return;
         e.preventDefault();
+        if (e.button === 2) {
+          // A right click selects the row it is on, and ticks nothing.
+          var pressed = e.target.closest('.pg-row');
+          if (pressed) {
+            Page.push({type: 2, handle: handle, flags: 0,
+                       row: Array.prototype.indexOf.call(c.rows.children, pressed)});
+          }
+          return;
+        }
         if (e.target.classList.contains('pg-divider')) {
           Page.dragDivider(handle, c, e);
           return;

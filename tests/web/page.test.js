@@ -137,6 +137,13 @@ test('clicks on check boxes and shortcut buttons list the headless dialog\'s row
     'button:Semi-Rare', 'button:All Items', 'item:Helm']).rows);
 });
 
+test('a right click selects a row and ticks nothing', async () => {
+  const dern = runes().getByRole('option', { name: 'Dern', exact: true });
+  await dern.locator('.pg-box').click({ button: 'right' });
+  assert.equal(await dern.getAttribute('aria-selected'), 'true');
+  assert.equal(await dern.getAttribute('aria-checked'), 'false');
+});
+
 test('selecting a row shows its description', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
