@@ -101,7 +101,9 @@ void NativeDialog::Impl::CollectControls(const DialogSpec& spec) {
             SetWindowSubclass(hChild, ListProc, kListSubclassID, reinterpret_cast<DWORD_PTR>(this));
             // Check box images come from the layer too.
             SendMessageW(hChild, LVM_SETCALLBACKMASK, LVIS_STATEIMAGEMASK, 0);
-            ListView_SetExtendedListViewStyleEx(hChild, LVS_EX_DOUBLEBUFFER, LVS_EX_DOUBLEBUFFER);
+            // A cut-off text shows whole in a tip while the mouse rests on it.
+            ListView_SetExtendedListViewStyleEx(hChild, LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP,
+                                                LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
         }
         if (hChild)
             hChild = GetWindow(hChild, GW_HWNDNEXT);
@@ -219,7 +221,6 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
         return 0;
     }
     case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
         return 0;
     case WM_KEYDOWN: {
         const int nTarget =
