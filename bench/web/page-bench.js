@@ -1,6 +1,7 @@
 // Speed of the built page in headless Chromium, medians of 20 runs each:
 //  - navigation start to the dialog shown (its elements in place and the next frame drawn);
-//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows drawn;
+//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows drawn,
+//    and to the page's elements complete (the rest is the browser's style, layout and paint);
 // and the page's size, whole and gzipped.
 //   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html
 'use strict';
@@ -54,6 +55,7 @@ function median(values) {
   const box = dialog.getByRole('listbox', { name: 'Runes' })
     .getByRole('option', { name: 'Dern', exact: true }).locator('.pg-box');
   const clicks = [];
+  const builds = [];
   for (let i = 0; i < 2 * RUNS; ++i) {
     await page.evaluate(() => {
       window.clickMs = new Promise((resolve) => {
@@ -62,13 +64,16 @@ function median(values) {
           start = performance.now();
           window.Page.onIdle = () => {
             window.Page.onIdle = null;
-            requestAnimationFrame(() => resolve(performance.now() - start));
+            const built = performance.now() - start;
+            requestAnimationFrame(() => resolve({built, shown: performance.now() - start}));
           };
         }, { once: true, capture: true });
       });
     });
     await box.click();
-    clicks.push(await page.evaluate(() => window.clickMs));
+    const click = await page.evaluate(() => window.clickMs);
+    clicks.push(click.shown);
+    builds.push(click.built);
   }
   const rows = await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
     .getByRole('row').count();
@@ -77,6 +82,7 @@ function median(values) {
   const bytes = fs.readFileSync(pagePath);
   console.log(`navigation start to dialog shown: median ${median(loads).toFixed(1)} ms of ${RUNS}`);
   console.log(`click on a rune's check box to ${rows} rows shown: median ` +
-              `${median(clicks).toFixed(1)} ms of ${clicks.length}`);
+              `${median(clicks).toFixed(1)} ms of ${clicks.length}, its elements complete after ` +
+              `${median(builds).toFixed(1)} ms`);
   console.log(`page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
 })();

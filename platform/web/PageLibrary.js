@@ -207,7 +207,8 @@ var PageLibrary = {
 
     pending: [],
 
-    // Puts the lists built off the page back in place.
+    // Puts the lists built off the page back in place and scrolls their focused rows into
+    // view, once the event is over, so that the page is not laid out midway.
     flush: function () {
       Page.pending.forEach(function (c) {
         if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
@@ -218,6 +219,15 @@ var PageLibrary = {
         }
       });
       Page.pending = [];
+    },
+
+    later: function (c) {
+      if (Page.pending.indexOf(c) < 0) Page.pending.push(c);
+    },
+
+    setAttr: function (el, name, value) {
+      // An attribute set to the value it has would still make the browser match styles again.
+      if (el.getAttribute(name) !== value) el.setAttribute(name, value);
     },
 
     // A divider follows the mouse while it is held; the width is the control's when let go.
@@ -265,7 +275,9 @@ var PageLibrary = {
       c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
     },
 
-    rowEl: function (c, row) { return c.rows ? c.rows.children[row] : null; },
+    // The row elements in order, kept beside the page: looking one up among the children of a
+    // list being refilled is slower.
+    rowEl: function (c, row) { return c.list[row] || null; },
 
     setText: function (el, text, at) {
       el.textContent = '';
@@ -401,7 +413,7 @@ var PageLibrary = {
   web_create_control: function (handle, kind, left, top, width, height, text, mnemonicAt, name,
                                 flags, rowHeight) {
     var label = UTF8ToString(name);
-    var c = {kind: kind, el: null, rows: null, focusRow: -1, rowHeight: rowHeight / 100};
+    var c = {kind: kind, el: null, rows: null, list: [], focusRow: -1, rowHeight: rowHeight / 100};
     var el;
     if (kind === 0) {
       el = document.createElement('button');
@@ -467,7 +479,7 @@ var PageLibrary = {
           var pressed = e.target.closest('.pg-row');
           if (pressed) {
             Page.push({type: 2, handle: handle, flags: 0,
-                       row: Array.prototype.indexOf.call(c.rows.children, pressed)});
+                       row: c.list.indexOf(pressed)});
           }
           return;
         }
@@ -477,7 +489,7 @@ var PageLibrary = {
         }
         if (e.target.closest('.pg-head')) return;
         var rowEl = e.target.closest('.pg-row');
-        var row = rowEl ? Array.prototype.indexOf.call(c.rows.children, rowEl) : -1;
+        var row = rowEl ? c.list.indexOf(rowEl) : -1;
         var onBox = !!(rowEl && e.target.closest('.pg-box'));
         Page.push({type: 2, handle: handle, row: row, flags: onBox ? 1 : 0});
       });
@@ -580,13 +592,20 @@ var PageLibrary = {
       var cell = document.createElement('span');
       cell.className = 'pg-cell';
       if (c.grid) cell.setAttribute('role', 'gridcell');
+      // With its text node, which the row's text then only changes.
+      cell.appendChild(document.createTextNode(''));
       t.appendChild(cell);
       c.rowTemplate = t;
     }
     var r = c.rowTemplate.cloneNode(true);
     r.cells = [r.lastChild];
-    if (row >= c.rows.childElementCount) c.rows.appendChild(r);
-    else c.rows.insertBefore(r, c.rows.children[row]);
+    if (row >= c.list.length) {
+      c.rows.appendChild(r);
+      c.list.push(r);
+    } else {
+      c.rows.insertBefore(r, c.list[row]);
+      c.list.splice(row, 0, r);
+    }
   },
 
   web_clear_rows: function (handle) {
@@ -598,10 +617,11 @@ var PageLibrary = {
       var fresh = c.rows.cloneNode(false);
       c.rows.remove();
       c.rows = fresh;
-      Page.pending.push(c);
+      Page.later(c);
     } else {
       c.rows.textContent = '';
     }
+    c.list = [];
     c.el.removeAttribute('aria-activedescendant');
   },
 
@@ -619,24 +639,23 @@ var PageLibrary = {
     }
     var shown = UTF8ToString(text);
     var node = cells[column].firstChild;
-    if (node) node.data = shown; else cells[column].appendChild(document.createTextNode(shown));
+    if (!node) cells[column].appendChild(document.createTextNode(shown));
+    else if (node.data !== shown) node.data = shown;
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
     if (!r) return;
-    if (checked >= 0 && !c.grid) r.setAttribute('aria-checked', checked ? 'true' : 'false');
+    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
     else r.removeAttribute('aria-checked');
-    r.setAttribute('aria-selected', selected ? 'true' : 'false');
+    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
     var was = r.classList.contains('pg-focus');
     if (focused && !was) {
       r.classList.add('pg-focus');
       r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
-      if (r.isConnected) {
-        c.el.setAttribute('aria-activedescendant', r.id);
-        r.scrollIntoView({block: 'nearest', inline: 'nearest'});
-      }
+      // Scrolled into view by flush, when the event is over.
+      Page.later(c);
     } else if (!focused && was) {
       r.classList.remove('pg-focus');
       if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
