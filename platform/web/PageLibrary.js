@@ -552,6 +552,9 @@ var PageLibrary = {
     var c = Page.control(handle);
     if (!c) return;
     var cols = [];
+    // Rows made from now on have a cell for each column.
+    c.columns = count;
+    c.rowTemplate = null;
     if (c.head) c.head.textContent = '';
     for (var i = 0; i < count; i++) {
       var w = HEAP32[(widths >> 2) + i];
@@ -589,16 +592,23 @@ var PageLibrary = {
         box.className = 'pg-box';
         t.appendChild(box);
       }
-      var cell = document.createElement('span');
-      cell.className = 'pg-cell';
-      if (c.grid) cell.setAttribute('role', 'gridcell');
-      // With its text node, which the row's text then only changes.
-      cell.appendChild(document.createTextNode(''));
-      t.appendChild(cell);
+      // A cell for each column of a grid, each with its text node, which the row's texts then
+      // only change.
+      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
+        var cell = document.createElement('span');
+        cell.className = 'pg-cell';
+        if (c.grid) cell.setAttribute('role', 'gridcell');
+        cell.appendChild(document.createTextNode(''));
+        t.appendChild(cell);
+      }
       c.rowTemplate = t;
+      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
     }
     var r = c.rowTemplate.cloneNode(true);
-    r.cells = [r.lastChild];
+    r.cells = [];
+    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
+      r.cells.push(n);
+    }
     if (row >= c.list.length) {
       c.rows.appendChild(r);
       c.list.push(r);
