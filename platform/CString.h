@@ -67,7 +67,11 @@ public:
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
     friend bool operator==(const CString& a, const char* b) { return a.m_str == (b ? b : ""); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
-        return a.m_str <=> b.m_str;
+        // Byte order; spelt out because not every standard library has <=> on strings yet.
+        const int nOrder = a.m_str.compare(b.m_str);
+        return nOrder < 0
+                   ? std::strong_ordering::less
+                   : (nOrder > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "RecordingPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +65,19 @@ TEST(DataFileErrors, MissingFileIsReportedAndChangesNothing) {
     CRuneData data(33, 168, 18);
     ASSERT_TRUE(data.LoadRuneNames(".\\runenames.txt"));
 
-    ::testing::internal::CaptureStderr();
+    // The boxes are watched through a presenter, not on standard error: redirecting that
+    // depends on how the C library shares descriptors.
+    const CWinApp app;
+    testing_support::RecordingPresenter presenter;
     EXPECT_FALSE(data.LoadRuneNames(".\\missing.txt"));
     EXPECT_FALSE(data.LoadRunewords(".\\runewords.txt"));
     EXPECT_FALSE(data.LoadItemTypes(".\\itemtypes.txt"));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Error...: File not found: '.\\missing.txt'\n"
-              "Error...: File not found: '.\\runewords.txt'\n"
-              "Error...: File not found: '.\\itemtypes.txt'\n");
+    std::vector<std::string> boxes;
+    for (const auto& box : presenter.boxes)
+        boxes.push_back(box.caption + ": " + box.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error...: File not found: '.\\missing.txt'",
+                                               "Error...: File not found: '.\\runewords.txt'",
+                                               "Error...: File not found: '.\\itemtypes.txt'"}));
     EXPECT_EQ(data.GetRuneName(0), "Vel");
     EXPECT_EQ(data.FindRuneword(""), 0);
     EXPECT_EQ(data.FindItemType(""), 0);

@@ -26,14 +26,17 @@ class DatabaseAllocationFault : public AllocationFault,
 // The database's three arrays are the only array allocations of the set-up, so the n-th array
 // allocation is the n-th array of the database: rune names, runewords, item types.
 TEST_F(AllocationFault, TheDatabaseArraysAreTheSetUpsOnlyArrays) {
+    // Entering the folder is not the set-up: some C++ libraries allocate arrays for it.
+    cwd.emplace(dir.path());
     const long before = allocation_faults::ArrayAllocations();
-    CreateDialogIn(dir.path());
+    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
     EXPECT_EQ(allocation_faults::ArrayAllocations() - before, 3);
 }
 
 TEST_P(DatabaseAllocationFault, IsReportedAndTheDialogGoesOnWithoutADatabase) {
+    cwd.emplace(dir.path());
     allocation_faults::FailNthArrayAllocation(GetParam());
-    CreateDialogIn(dir.path());
+    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
     allocation_faults::Disarm();
     ASSERT_TRUE(allocation_faults::Failed());
 

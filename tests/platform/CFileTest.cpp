@@ -1,10 +1,8 @@
 #include "CFile.h"
+#include "NonRegularFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 
 #include <string>
 #include <utility>
@@ -20,7 +18,7 @@ TEST(CFile, OpensOnlyExistingRegularFiles) {
     dir.Write("present.txt", "x");
     std::filesystem::create_directory(dir.path() / "folder");
 #ifndef _WIN32
-    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(testing_support::MakeNonRegularFile(dir.path() / "pipe"));
 #endif
     const CurrentDirScope cwd(dir.path());
 

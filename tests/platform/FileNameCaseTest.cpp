@@ -1,5 +1,6 @@
 #include "FileNameCase.h"
 #include "CFile.h"
+#include "NonRegularFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 using testing_support::CurrentDirScope;
 using testing_support::TempDir;
 
-enum class Entry { File, Folder, Fifo };
+enum class Entry { File, Folder, NoRegularFile };
 
 struct FolderCase {
     const char* title;
@@ -41,8 +42,8 @@ void Fill(const TempDir& dir, const FolderCase& c) {
         case Entry::Folder:
             std::filesystem::create_directory(path);
             break;
-        case Entry::Fifo:
-            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        case Entry::NoRegularFile:
+            ASSERT_TRUE(testing_support::MakeNonRegularFile(path));
             break;
         }
     }
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "runewords.txt",
                    {"RUNEWORDS.TXT", "runewords.txt"}},
         FolderCase{"aFolderWithTheNameIsNoFile", {{"RuneWords.txt", Entry::Folder}}, "", {}},
-        FolderCase{"aFifoWithTheNameIsNoFile", {{"RUNEWORDS.txt", Entry::Fifo}}, "", {}},
+        FolderCase{"aFifoOrDeviceIsNoFile", {{"RUNEWORDS.txt", Entry::NoRegularFile}}, "", {}},
         FolderCase{"aFolderDoesNotHideAFile",
                    {{"RuneWords.txt", Entry::Folder}, {"runeWORDS.txt", Entry::File}},
                    "runeWORDS.txt",

@@ -1,4 +1,6 @@
+#include "CWinApp.h"
 #include "MessageBox.h"
+#include "RecordingPresenter.h"
 #include "TestDialog.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +19,14 @@ TEST(WindowLayer, ButtonClickReachesTheParentsMap) {
 TEST(WindowLayer, AnExceptionLeavingAHandlerIsReportedAndTheProgramGoesOn) {
     TestDialog dlg;
     ASSERT_TRUE(dlg.Create(kTestDialog));
-    ::testing::internal::CaptureStderr();
+    const CWinApp app("Program");
+    testing_support::RecordingPresenter presenter;
     dlg.GetDlgItem(kThrowingButton)->SendMessage(BM_CLICK);
-    const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(reported.find("broken.txt"), std::string::npos) << reported;
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].caption, "Program");
+    EXPECT_NE(presenter.boxes[0].text.find("broken.txt"), std::string::npos)
+        << presenter.boxes[0].text;
+    EXPECT_EQ(presenter.boxes[0].type, MB_ICONERROR);
     dlg.GetDlgItem(kButton)->SendMessage(BM_CLICK);
     EXPECT_EQ(dlg.clicks, 1);
 }

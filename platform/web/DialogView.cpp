@@ -1,0 +1,531 @@
+#include "DialogView.h"
+
+#include "CDialog.h"
+#include "CListCtrl.h"
+#include "Controls.h"
+#include "DialogUnits.h"
+#include "DisplayText.h"
+#include "Resources.h"
+#include "WebKeys.h"
+#include "XpmImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A list row's height in design pixels: the font's height and a little room.
+constexpr int kDesignRowHeight = 17;
+
+std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
+    return ToUtf8(DecodeDisplayText(text.str(), lines));
+}
+
+// A caption without its marker, and where the marked letter stands in what is shown.
+std::string ShownCaption(const CString& caption, int& nMnemonicAt) {
+    nMnemonicAt = -1;
+    const std::string& bytes = caption.str();
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] != '&')
+            continue;
+        if (bytes[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        // Characters shown before the marked one.
+        const std::string before = WithoutMnemonic(std::string_view(bytes).substr(0, i));
+        nMnemonicAt = static_cast<int>(DecodeDisplayText(before).size());
+        break;
+    }
+    return Shown(CString(WithoutMnemonic(bytes)));
+}
+
+PageSurface::Kind KindOf(const CWnd& wnd) {
+    const CString& strClass = wnd.GetWindowClass();
+    if (strClass == WC_BUTTON)
+        return PageSurface::Kind::Button;
+    if (strClass == WC_STATIC)
+        return PageSurface::Kind::Label;
+    if (strClass == WC_EDIT)
+        return PageSurface::Kind::TextBox;
+    if (strClass == WC_LISTVIEW)
+        return PageSurface::Kind::List;
+    return PageSurface::Kind::Other;
+}
+
+// Shown and enabled: the mouse reaches it.
+bool IsUsable(const CWnd& wnd) {
+    const DWORD dwStyle = wnd.GetStyle();
+    return (dwStyle & WS_VISIBLE) && !(dwStyle & WS_DISABLED);
+}
+
+bool IsTabStop(const CWnd& wnd) {
+    return (wnd.GetStyle() & WS_TABSTOP) && IsUsable(wnd);
+}
+
+char32_t LowerAscii(char32_t ch) {
+    return ch >= U'A' && ch <= U'Z' ? ch + 0x20 : ch;
+}
+
+} // namespace
+
+// Follows one control's window and draws each change of it.
+class DialogView::ControlBinding : public CListCtrlObserver {
+public:
+    ControlBinding(DialogView& view, CWnd& wnd, int nHandle)
+        : m_view(view), m_wnd(wnd), m_nHandle(nHandle) {}
+
+    void OnWindowTextChanged(CWnd&) override { DrawText(); }
+    void OnWindowStyleChanged(CWnd&) override {
+        const DWORD dwStyle = m_wnd.GetStyle();
+        m_view.m_surface.SetControlState(m_nHandle, (dwStyle & WS_DISABLED) != 0,
+                                         (dwStyle & WS_VISIBLE) == 0);
+    }
+    void OnWindowDestroying(CWnd&) override { m_bGone = true; }
+    void OnWindowMoved(CWnd&) override {
+        int nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
+        m_view.Place(m_wnd.GetWindowRect(), nLeft, nTop, nWidth, nHeight);
+        m_view.m_surface.MoveControl(m_nHandle, nLeft, nTop, nWidth, nHeight);
+    }
+
+    void OnColumnsChanged(CListCtrl& list) override { DrawColumns(list); }
+    void OnRowInserted(CListCtrl& list, int nRow) override {
+        m_view.m_surface.InsertRow(m_nHandle, nRow);
+        DrawRow(list, nRow);
+    }
+    void OnRowsCleared(CListCtrl&) override { m_view.m_surface.ClearRows(m_nHandle); }
+    void OnItemTextChanged(CListCtrl& list, int nRow, int nColumn) override {
+        m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
+                                     Shown(list.GetItemText(nRow, nColumn)));
+    }
+    void OnItemStateChanged(CListCtrl& list, int nRow, UINT, UINT) override {
+        DrawRowState(list, nRow);
+    }
+
+    void DrawText() {
+        int nMnemonicAt = -1;
+        std::string text;
+        switch (KindOf(m_wnd)) {
+        case PageSurface::Kind::Button:
+        case PageSurface::Kind::Label:
+            text = ShownCaption(m_wnd.GetWindowText(), nMnemonicAt);
+            break;
+        case PageSurface::Kind::TextBox:
+            text =
+                Shown(m_wnd.GetWindowText(),
+                      (m_wnd.GetStyle() & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
+            break;
+        default:
+            // A list's window text is no part of what it shows.
+            return;
+        }
+        m_view.m_surface.SetControlText(m_nHandle, text, nMnemonicAt);
+    }
+
+    void DrawColumns(const CListCtrl& list) {
+        std::vector<PageSurface::Column> columns;
+        for (int i = 0; i < list.GetColumnCount(); ++i) {
+            const CListCtrl::Column* pColumn = list.GetColumn(i);
+            columns.push_back({Shown(pColumn->strHeading), m_view.ToPixelsX(pColumn->nWidth)});
+        }
+        m_view.m_surface.SetColumns(m_nHandle, columns);
+    }
+
+    void DrawRow(const CListCtrl& list, int nRow) {
+        const int nColumns = std::max(1, list.GetColumnCount());
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            const CString text = list.GetItemText(nRow, nColumn);
+            if (nColumn == 0 || !text.IsEmpty())
+                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
+        }
+        // A new row is drawn unchecked-less, unselected and without the focus already.
+        const bool bPlain =
+            list.GetCheck(nRow) < 0 && list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED) == 0;
+        if (!bPlain)
+            DrawRowState(list, nRow);
+    }
+
+    void DrawRowState(const CListCtrl& list, int nRow) {
+        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
+        m_view.m_surface.SetRowState(m_nHandle, nRow, list.GetCheck(nRow),
+                                     (nState & LVIS_SELECTED) != 0, (nState & LVIS_FOCUSED) != 0);
+    }
+
+    // Everything the list holds already: it was filled before the view existed.
+    void DrawWholeList(const CListCtrl& list) {
+        DrawColumns(list);
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
+            m_view.m_surface.InsertRow(m_nHandle, nRow);
+            DrawRow(list, nRow);
+        }
+    }
+
+    [[nodiscard]] bool IsGone() const { return m_bGone; }
+
+private:
+    DialogView& m_view;
+    CWnd& m_wnd;
+    int m_nHandle;
+    bool m_bGone = false;
+};
+
+DialogView::DialogView(CDialog& dlg, PageSurface& surface) : m_pDlg(&dlg), m_surface(surface) {
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
+    const std::string face = pTemplate && pTemplate->pszFontFace ? pTemplate->pszFontFace : "";
+    const int nPointSize = pTemplate ? pTemplate->nPointSize : 8;
+    double averageWidth = kDesignBaseUnitX;
+    double height = kDesignBaseUnitY;
+    m_surface.MeasureFont(face, nPointSize, averageWidth, height);
+    if (averageWidth > 0 && height > 0) {
+        m_fx = averageWidth / kDesignBaseUnitX;
+        m_fy = std::round(height) / kDesignBaseUnitY;
+    }
+    const CRect& frame = dlg.GetWindowRect();
+    m_surface.CreateDialogFrame(Shown(dlg.GetWindowText()), ToPixelsX(frame.Width()),
+                                ToPixelsY(frame.Height()), face, nPointSize,
+                                (dlg.GetStyle() & WS_SYSMENU) != 0);
+    dlg.SetObserver(this);
+    OnWindowIconChanged(dlg);
+    CreateControls();
+    GiveInitialFocus();
+}
+
+DialogView::~DialogView() {
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        if (!m_bindings[i]->IsGone() && m_controls[i]->GetObserver() == m_bindings[i].get())
+            m_controls[i]->SetObserver(nullptr);
+    }
+    if (m_pDlg && m_pDlg->GetObserver() == this)
+        m_pDlg->SetObserver(nullptr);
+    m_surface.DestroyDialogFrame();
+}
+
+int DialogView::ToPixelsX(int nDesign) const {
+    return static_cast<int>(std::lround(nDesign * m_fx));
+}
+
+int DialogView::ToPixelsY(int nDesign) const {
+    return static_cast<int>(std::lround(nDesign * m_fy));
+}
+
+void DialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, int& nHeight) const {
+    // Edge by edge, so that neighbouring controls stay neighbours.
+    nLeft = ToPixelsX(rect.left);
+    nTop = ToPixelsY(rect.top);
+    nWidth = ToPixelsX(rect.right) - nLeft;
+    nHeight = ToPixelsY(rect.bottom) - nTop;
+}
+
+void DialogView::CreateControls() {
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_pDlg->GetTemplateID());
+    m_controls = m_pDlg->GetChildren();
+    m_typeAhead.resize(m_controls.size());
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        CWnd& wnd = *m_controls[i];
+        const int nHandle = static_cast<int>(i);
+        // The controls were made from the template's entries, one each and in the same order.
+        const DialogItemTemplate* pItem =
+            pTemplate && i < pTemplate->items.size() ? &pTemplate->items[i] : nullptr;
+        const DWORD dwStyle = wnd.GetStyle();
+        PageSurface::Control control;
+        control.kind = KindOf(wnd);
+        Place(wnd.GetWindowRect(), control.nLeft, control.nTop, control.nWidth, control.nHeight);
+        control.bTabStop = (dwStyle & WS_TABSTOP) != 0;
+        control.bDisabled = (dwStyle & WS_DISABLED) != 0;
+        control.bHidden = (dwStyle & WS_VISIBLE) == 0;
+        control.bSunken = (wnd.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+        control.nRowHeight = static_cast<int>(std::lround(kDesignRowHeight * m_fy * 100));
+        switch (control.kind) {
+        case PageSurface::Kind::Button:
+            control.bDefaultButton = static_cast<const CButton&>(wnd).IsDefaultButton();
+            control.text = ShownCaption(wnd.GetWindowText(), control.nMnemonicAt);
+            break;
+        case PageSurface::Kind::Label:
+            control.bCentred = (dwStyle & SS_CENTER) != 0;
+            control.text = ShownCaption(wnd.GetWindowText(), control.nMnemonicAt);
+            break;
+        case PageSurface::Kind::TextBox:
+            control.bCentred = (dwStyle & ES_CENTER) != 0;
+            control.text =
+                Shown(wnd.GetWindowText(),
+                      (dwStyle & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
+            break;
+        case PageSurface::Kind::List: {
+            const auto& list = static_cast<const CListCtrl&>(wnd);
+            control.bListMode = (dwStyle & LVS_TYPEMASK) == LVS_LIST;
+            control.bCheckBoxes = (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
+            control.bHeader = !control.bListMode && !(dwStyle & LVS_NOCOLUMNHEADER);
+            // Several columns make a grid; a single column of names is a list box.
+            control.bGrid = control.bHeader;
+            break;
+        }
+        case PageSurface::Kind::Other:
+            break;
+        }
+        control.accessibleName = pItem && pItem->pszAccessibleName
+                                     ? Shown(CString(pItem->pszAccessibleName))
+                                     : Shown(CString(WithoutMnemonic(wnd.GetWindowText().str())));
+        m_surface.CreateControl(nHandle, control);
+
+        auto binding = std::make_unique<ControlBinding>(*this, wnd, nHandle);
+        if (control.kind == PageSurface::Kind::List)
+            binding->DrawWholeList(static_cast<const CListCtrl&>(wnd));
+        wnd.SetObserver(binding.get());
+        m_bindings.push_back(std::move(binding));
+    }
+}
+
+void DialogView::GiveInitialFocus() {
+    // OnInitDialog's TRUE hands the focus to the first control that Tab can reach.
+    if (!m_pDlg->GetInitDialogResult())
+        return;
+    const auto first = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [](const CWnd* pWnd) { return IsTabStop(*pWnd); });
+    if (first != m_controls.end())
+        MoveFocus(static_cast<int>(first - m_controls.begin()));
+}
+
+void DialogView::MoveFocus(int nHandle) {
+    if (!Control(nHandle))
+        return;
+    m_nFocus = nHandle;
+    m_surface.FocusControl(nHandle);
+}
+
+CWnd* DialogView::Control(int nHandle) const {
+    if (nHandle < 0 || nHandle >= static_cast<int>(m_controls.size()))
+        return nullptr;
+    if (m_bindings[static_cast<size_t>(nHandle)]->IsGone())
+        return nullptr;
+    return m_controls[static_cast<size_t>(nHandle)];
+}
+
+int DialogView::HandleOf(const CWnd* pWnd) const {
+    const auto it = std::find(m_controls.begin(), m_controls.end(), pWnd);
+    return it == m_controls.end() ? -1 : static_cast<int>(it - m_controls.begin());
+}
+
+void DialogView::OnWindowTextChanged(CWnd& wnd) {
+    m_surface.SetCaption(Shown(wnd.GetWindowText()));
+}
+
+void DialogView::OnWindowIconChanged(CWnd& wnd) {
+    // The title bar shows the small icon, or the big one scaled down.
+    HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
+    const IconResource* pIcon = hIcon ? AfxFindIcon(hIcon) : nullptr;
+    const RgbaImage image = pIcon ? DecodeXpm(pIcon->xpm) : RgbaImage{};
+    m_surface.SetIcon(image.nWidth, image.nHeight, image.pixels);
+}
+
+void DialogView::OnWindowDestroying(CWnd&) {
+    m_pDlg = nullptr;
+}
+
+void DialogView::Handle(const WebEvent& event) {
+    if (!m_pDlg)
+        return;
+    switch (event.nType) {
+    case WebEvent::Click:
+        if (CWnd* pButton = Control(event.nHandle); pButton && IsUsable(*pButton)) {
+            MoveFocus(event.nHandle);
+            PressButton(*pButton);
+        }
+        break;
+    case WebEvent::RowPress:
+        HandleRowPress(event.nHandle, event.nRow, event.nFlags != 0);
+        break;
+    case WebEvent::Key:
+        if (Control(event.nHandle))
+            m_nFocus = event.nHandle;
+        HandleKey(event);
+        break;
+    case WebEvent::Focus:
+        if (CWnd* pWnd = Control(event.nHandle); pWnd && IsUsable(*pWnd))
+            m_nFocus = event.nHandle;
+        break;
+    case WebEvent::Close:
+        m_pDlg->SendMessage(WM_CLOSE);
+        break;
+    case WebEvent::ColumnWidth:
+    case WebEvent::ColumnFit:
+        SetColumnWidth(event.nHandle, event.nRow, event.nKey, event.nType == WebEvent::ColumnFit);
+        break;
+    default:
+        break;
+    }
+}
+
+void DialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
+    CWnd* pWnd = Control(nHandle);
+    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || !IsUsable(*pWnd))
+        return;
+    MoveFocus(nHandle);
+    auto& list = static_cast<CListCtrl&>(*pWnd);
+    if (nRow < 0 || nRow >= list.GetItemCount()) {
+        // Below the rows: the selection goes, row by row so that each row is told.
+        for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+             row = list.GetNextItem(row, LVNI_SELECTED))
+            list.SetItemState(row, 0, LVIS_SELECTED);
+        return;
+    }
+    if (bOnCheckBox && list.GetCheck(nRow) >= 0) {
+        list.SetCheck(nRow, list.GetCheck(nRow) ? FALSE : TRUE);
+        return;
+    }
+    list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void DialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
+    CWnd* pWnd = Control(nHandle);
+    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || nPixels < 0)
+        return;
+    auto& list = static_cast<CListCtrl&>(*pWnd);
+    if (nColumn < 0 || nColumn >= list.GetColumnCount())
+        return;
+    // A fitted width must show the whole text, so it rounds up; a dragged one to the nearest.
+    const double design = nPixels / m_fx;
+    list.SetColumnWidth(nColumn,
+                        static_cast<int>(bCovering ? std::ceil(design) : std::round(design)));
+}
+
+void DialogView::HandleKey(const WebEvent& event) {
+    const int nChord = event.nModifiers & (kModShift | kModCtrl | kModAlt);
+    switch (event.nKey) {
+    case kKeyTab: {
+        if (event.nModifiers & (kModCtrl | kModAlt))
+            return;
+        const bool bBackward = (event.nModifiers & kModShift) != 0;
+        const int nCount = static_cast<int>(m_controls.size());
+        for (int step = 1; step <= nCount; ++step) {
+            const int nFrom = m_nFocus < 0 ? (bBackward ? 0 : -1) : m_nFocus;
+            const int nNext = ((nFrom + (bBackward ? -step : step)) % nCount + nCount) % nCount;
+            if (CWnd* pWnd = Control(nNext); pWnd && IsTabStop(*pWnd)) {
+                MoveFocus(nNext);
+                return;
+            }
+        }
+        return;
+    }
+    case kKeyEnter:
+        if (event.nModifiers & (kModCtrl | kModAlt))
+            return;
+        if (CWnd* pFocus = Control(m_nFocus);
+            pFocus && KindOf(*pFocus) == PageSurface::Kind::Button)
+            PressButton(*pFocus);
+        else
+            PressDefaultButton();
+        return;
+    case kKeyEscape:
+        SendCommand(IDCANCEL);
+        return;
+    case kKeyF1:
+        if (nChord == 0)
+            SendCommand(static_cast<int>(ID_HELP));
+        return;
+    case kKeyF4:
+        if (nChord == kModAlt)
+            m_pDlg->SendMessage(WM_CLOSE);
+        return;
+    default:
+        break;
+    }
+    if ((event.nModifiers & kModAlt) && !(event.nModifiers & kModCtrl)) {
+        if (event.nChar > 0 && event.nChar < 0x80)
+            PressMnemonic(static_cast<char>(LowerAscii(static_cast<char32_t>(event.nChar))));
+        return;
+    }
+    CWnd* pFocus = Control(m_nFocus);
+    if (!pFocus || (event.nModifiers & kModCtrl))
+        return;
+    switch (KindOf(*pFocus)) {
+    case PageSurface::Kind::List:
+        HandleListKey(*pFocus, event);
+        return;
+    case PageSurface::Kind::Button:
+        if (event.nKey == kKeySpace) {
+            PressButton(*pFocus);
+            return;
+        }
+        // A button takes no characters: a letter is a mnemonic without Alt.
+        if (event.nChar > 0 && event.nChar < 0x80)
+            PressMnemonic(static_cast<char>(LowerAscii(static_cast<char32_t>(event.nChar))));
+        return;
+    default:
+        return;
+    }
+}
+
+bool DialogView::HandleListKey(CWnd& control, const WebEvent& event) {
+    auto& list = static_cast<CListCtrl&>(control);
+    const int nHandle = HandleOf(&control);
+    const int nFocusedRow = list.GetNextItem(-1, LVNI_FOCUSED);
+    if (event.nKey == kKeySpace) {
+        if (nFocusedRow >= 0) {
+            if (list.GetCheck(nFocusedRow) >= 0)
+                list.SetCheck(nFocusedRow, list.GetCheck(nFocusedRow) ? FALSE : TRUE);
+            else
+                list.SetItemState(nFocusedRow, LVIS_SELECTED, LVIS_SELECTED);
+        }
+        return true;
+    }
+    // A printable character searches the rows by their text.
+    if (event.nChar >= 0x20) {
+        const int nRow = m_typeAhead[static_cast<size_t>(nHandle)].Type(
+            list, static_cast<char32_t>(event.nChar), event.timeMs);
+        if (nRow >= 0)
+            list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        return true;
+    }
+    const ListGeometry geometry{list.GetItemCount(), m_surface.RowsPerPage(nHandle),
+                                (list.GetStyle() & LVS_TYPEMASK) == LVS_LIST};
+    const int nTarget = NavigatedRow(event.nKey, nFocusedRow, geometry);
+    if (nTarget < 0)
+        return false;
+    list.SetItemState(nTarget, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return true;
+}
+
+void DialogView::PressButton(CWnd& button) {
+    button.SendMessage(BM_CLICK);
+}
+
+void DialogView::PressDefaultButton() {
+    for (CWnd* pWnd : m_controls) {
+        const auto* pButton = dynamic_cast<const CButton*>(pWnd);
+        if (pButton && pWnd->IsCreated() && pButton->IsDefaultButton()) {
+            pWnd->SendMessage(BM_CLICK);
+            return;
+        }
+    }
+    SendCommand(IDOK);
+}
+
+void DialogView::SendCommand(int nID) {
+    m_pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
+}
+
+bool DialogView::PressMnemonic(char letter) {
+    if (letter == 0)
+        return false;
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        CWnd* pWnd = Control(static_cast<int>(i));
+        if (!pWnd || MnemonicOf(pWnd->GetWindowText().str()) != letter)
+            continue;
+        if (KindOf(*pWnd) == PageSurface::Kind::Button) {
+            if (!IsUsable(*pWnd))
+                return false;
+            // The mnemonic presses the button at once and leaves the focus where it was.
+            PressButton(*pWnd);
+            return true;
+        }
+        // A label's mnemonic takes the focus to the next control that Tab reaches.
+        for (size_t next = i + 1; next < m_controls.size(); ++next) {
+            if (CWnd* pNext = Control(static_cast<int>(next)); pNext && IsTabStop(*pNext)) {
+                MoveFocus(static_cast<int>(next));
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}

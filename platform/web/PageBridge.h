@@ -1,0 +1,36 @@
+#pragma once
+
+// The page's side of the presenter, implemented in PageLibrary.js. Strings are UTF-8.
+extern "C" {
+void web_measure_font(const char* face, int pointSize, double* averageWidth, double* height);
+void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,
+                      int closeBox);
+void web_set_caption(const char* caption);
+void web_set_icon(int width, int height, const unsigned char* rgba);
+void web_destroy_frame();
+void web_create_control(int handle, int kind, int left, int top, int width, int height,
+                        const char* text, int mnemonicAt, const char* name, int flags,
+                        int rowHeight);
+void web_set_control_text(int handle, const char* text, int mnemonicAt);
+void web_set_control_state(int handle, int disabled, int hidden);
+void web_move_control(int handle, int left, int top, int width, int height);
+void web_focus_control(int handle);
+void web_set_columns(int handle, int count, const char* const* headings, const int* widths);
+void web_insert_row(int handle, int row);
+void web_clear_rows(int handle);
+void web_set_cell_text(int handle, int row, int column, const char* text);
+void web_set_row_state(int handle, int row, int checked, int selected, int focused);
+int web_rows_per_page(int handle);
+
+// These wait: the modal loop is suspended until the page has something for it.
+void web_next_event(void* event);
+int web_message_box(const char* text, const char* caption, int icon);
+// Shows that the dialog has ended and waits for the user to start it again; the folder number
+// of new data files, or 0 to start in the same folder.
+int web_await_restart();
+
+void web_end_modal();
+void web_open_help(const char* path);
+// The page is ready for input: the start-up is over.
+void web_ready();
+}

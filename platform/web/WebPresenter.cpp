@@ -1,0 +1,71 @@
+#include "WebPresenter.h"
+
+#include "CDialog.h"
+#include "DialogView.h"
+#include "DisplayText.h"
+#include "MessageBox.h"
+#include "PageBridge.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+
+static_assert(offsetof(WebEvent, timeMs) == 32, "PageLibrary.js writes the event at these offsets");
+
+namespace {
+
+std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
+    return ToUtf8(DecodeDisplayText(text.str(), lines));
+}
+
+} // namespace
+
+int WebPresenter::MessageBox(CWnd* /*pOwner*/, const CString& strText, const CString& strCaption,
+                             UINT nType) {
+    web_message_box(Shown(strText, TextLines::Multiline).c_str(), Shown(strCaption).c_str(),
+                    static_cast<int>(nType & 0xF0));
+    return IDOK;
+}
+
+void WebPresenter::RunModalLoop(CDialog& dlg) {
+    m_runs.push_back({&dlg, false});
+    const size_t nRun = m_runs.size() - 1;
+    {
+        DialogView view(dlg, m_surface);
+        web_ready();
+        while (!m_runs[nRun].bEnded && !dlg.IsEnded()) {
+            WebEvent event;
+            web_next_event(&event);
+            if (event.nType == WebEvent::OpenFolder) {
+                // The user's files replace the data: this dialog ends and the program starts
+                // again in their folder.
+                m_nRequestedFolder = event.nRow;
+                dlg.SendMessage(WM_CLOSE);
+                continue;
+            }
+            view.Handle(event);
+        }
+    }
+    m_runs.erase(m_runs.begin() + static_cast<std::ptrdiff_t>(nRun));
+}
+
+void WebPresenter::EndModalLoop(CDialog& dlg) {
+    for (ModalRun& run : m_runs) {
+        if (run.pDialog == &dlg && !run.bEnded) {
+            run.bEnded = true;
+            web_end_modal();
+        }
+    }
+}
+
+void WebPresenter::ShowHelp(const CString& strHelpFile) {
+    if (strHelpFile.IsEmpty())
+        return;
+    web_open_help(strHelpFile.GetString());
+}
+
+int WebPresenter::TakeRequestedFolder() {
+    const int nFolder = m_nRequestedFolder;
+    m_nRequestedFolder = 0;
+    return nFolder;
+}

@@ -1,0 +1,222 @@
+// The web presenter's dialog on a page that records what it was given: the layout and names
+// from the template, and each user's action turned into the layer's own calls.
+
+#include "DialogView.h"
+#include "DialogFixture.h"
+#include "RecordingSurface.h"
+#include "WebKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::CurrentDirScope;
+using testing_support::SampleDir;
+
+// Handles: the controls' places in the template's tab order.
+constexpr int kRunes = 0;
+constexpr int kItems = 1;
+constexpr int kWords = 2;
+constexpr int kDescription = 3;
+constexpr int kRunesLabel = 4;
+constexpr int kAllRunes = 5;
+constexpr int kCommon = 7;
+constexpr int kAllItems = 11;
+constexpr int kExit = 17;
+
+class WebDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
+        view.emplace(dlg, page);
+    }
+
+    void Key(int nHandle, int nKey, int nModifiers = 0, char32_t ch = 0, double timeMs = 0) {
+        WebEvent event;
+        event.nType = WebEvent::Key;
+        event.nHandle = nHandle;
+        event.nKey = nKey;
+        event.nModifiers = nModifiers;
+        event.nChar = static_cast<int>(ch);
+        event.timeMs = timeMs;
+        view->Handle(event);
+    }
+    void Press(int nHandle, int nRow, bool bOnCheckBox) {
+        WebEvent event;
+        event.nType = WebEvent::RowPress;
+        event.nHandle = nHandle;
+        event.nRow = nRow;
+        event.nFlags = bOnCheckBox ? 1 : 0;
+        view->Handle(event);
+    }
+    void Click(int nHandle) {
+        WebEvent event;
+        event.nType = WebEvent::Click;
+        event.nHandle = nHandle;
+        view->Handle(event);
+    }
+    CListCtrl& List(int nID) { return *static_cast<CListCtrl*>(dlg.GetDlgItem(nID)); }
+    int CheckedRunes() {
+        int n = 0;
+        for (int row = 0; row < List(IDC_RUNE_LIST).GetItemCount(); ++row)
+            n += List(IDC_RUNE_LIST).GetCheck(row) == TRUE;
+        return n;
+    }
+
+    CurrentDirScope cwd{SampleDir()};
+    testing_support::RecordingPresenter presenter;
+    CRuneDlg dlg;
+    RecordingSurface page;
+    std::optional<DialogView> view;
+};
+
+TEST_F(WebDialog, IsLaidOutFromTheTemplateWithItsNames) {
+    EXPECT_EQ(page.caption, "Tavorin v1.2.4");
+    // 450 x 330 dialog units: 675 x 536 design pixels, 1.25 times as wide on this page.
+    EXPECT_EQ(page.frameWidth, 844);
+    EXPECT_EQ(page.frameHeight, 536);
+    ASSERT_EQ(page.controls.size(), 18u);
+    const struct {
+        int nHandle;
+        PageSurface::Kind kind;
+        const char* name;
+    } expected[] = {
+        {kRunes, PageSurface::Kind::List, "Runes"},
+        {kItems, PageSurface::Kind::List, "Item types"},
+        {kWords, PageSurface::Kind::List, "Runewords"},
+        {kDescription, PageSurface::Kind::TextBox, "Runeword description"},
+        {kRunesLabel, PageSurface::Kind::Label, "Runes"},
+        {kAllRunes, PageSurface::Kind::Button, "All Runes"},
+        {kExit, PageSurface::Kind::Button, "Exit"},
+    };
+    for (const auto& each : expected) {
+        const PageSurface::Control& control = page.controls[each.nHandle].control;
+        EXPECT_EQ(control.kind, each.kind) << each.name;
+        EXPECT_EQ(control.accessibleName, each.name);
+    }
+    const PageSurface::Control& exit = page.controls[kExit].control;
+    EXPECT_EQ(exit.text, "Exit");
+    EXPECT_EQ(exit.nMnemonicAt, 1); // E&xit
+    EXPECT_TRUE(exit.bDefaultButton);
+    EXPECT_TRUE(page.controls[kRunes].control.bListMode);
+    EXPECT_TRUE(page.controls[kRunes].control.bCheckBoxes);
+    EXPECT_TRUE(page.controls[kWords].control.bGrid);
+    EXPECT_FALSE(page.controls[kItems].control.bGrid);
+    // The rows that the set-up filled in before the page existed are drawn too.
+    EXPECT_EQ(page.controls[kRunes].rows.size(), 33u);
+    EXPECT_EQ(page.controls[kRunes].rows[0].cells[0], "Dern");
+    EXPECT_EQ(page.controls[kRunes].rows[0].nChecked, 0);
+    EXPECT_EQ(page.controls[kWords].columns.size(), 3u);
+    EXPECT_EQ(page.focus, kRunes);
+    // The title bar's icon is the dialog's, with its transparent corners.
+    EXPECT_EQ(page.iconWidth, 32);
+    EXPECT_EQ(page.iconHeight, 32);
+    ASSERT_EQ(page.iconPixels.size(), 32u * 32u * 4u);
+    EXPECT_EQ(page.iconPixels[3], 0);
+}
+
+TEST_F(WebDialog, OnlyTheRowsThatChangedAreRedrawn) {
+    page.rowStateCalls.clear();
+    Press(kRunes, 4, true);
+    EXPECT_EQ(List(IDC_RUNE_LIST).GetCheck(4), TRUE);
+    EXPECT_EQ(page.controls[kRunes].rows[4].nChecked, 1);
+    std::vector<std::pair<int, int>> runeCalls;
+    for (const auto& call : page.rowStateCalls) {
+        if (call.first == kRunes)
+            runeCalls.push_back(call);
+    }
+    EXPECT_EQ(runeCalls, (std::vector<std::pair<int, int>>{{kRunes, 4}}));
+}
+
+TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {
+    // Tab and Shift+Tab follow the template's order and pass the label by.
+    Key(kRunes, kKeyTab);
+    EXPECT_EQ(page.focus, kItems);
+    Key(kItems, kKeyTab, kModShift);
+    EXPECT_EQ(page.focus, kRunes);
+    Key(kRunes, kKeyTab, kModShift);
+    EXPECT_EQ(page.focus, kExit);
+    Key(kDescription, kKeyTab);
+    EXPECT_EQ(page.focus, kAllRunes);
+
+    // Arrows move the focused row, Space toggles its check box.
+    Key(kRunes, kKeyDown);
+    Key(kRunes, kKeyDown);
+    EXPECT_EQ(List(IDC_RUNE_LIST).GetNextItem(-1, LVNI_FOCUSED), 1);
+    Key(kRunes, kKeySpace, 0, U' ');
+    EXPECT_EQ(List(IDC_RUNE_LIST).GetCheck(1), TRUE);
+    EXPECT_TRUE(page.controls[kRunes].rows[1].bFocused);
+    // In list mode Right steps a whole column.
+    Key(kRunes, kKeyRight);
+    EXPECT_EQ(List(IDC_RUNE_LIST).GetNextItem(-1, LVNI_FOCUSED), 12);
+
+    // Alt+mnemonic presses the button and leaves the focus; so does the letter on a button.
+    Key(kRunes, kKeyNone, kModAlt, U'c');
+    EXPECT_EQ(CheckedRunes(), 11);
+    EXPECT_EQ(view->FocusedHandle(), kRunes);
+    Key(kAllRunes, kKeyNone, 0, U'n');
+    EXPECT_EQ(CheckedRunes(), 0);
+    Key(kAllRunes, kKeySpace, 0, U' ');
+    EXPECT_EQ(CheckedRunes(), 33);
+
+    // Escape ends the dialog as Cancel.
+    Key(kRunes, kKeyEscape);
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
+}
+
+TEST_F(WebDialog, AColumnDividerSetsTheControlsWidth) {
+    WebEvent event;
+    event.nType = WebEvent::ColumnWidth;
+    event.nHandle = kWords;
+    event.nRow = 1;
+    event.nKey = 150; // pixels: 120 design pixels on this page
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnWidth(1), 120);
+    EXPECT_EQ(page.controls[kWords].columns[1].nWidth, 150);
+    event.nType = WebEvent::ColumnFit;
+    event.nKey = 151; // a fitted width is never narrower than the text
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnWidth(1), 121);
+    event.nRow = 7; // no such column
+    view->Handle(event);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetColumnCount(), 3);
+}
+
+TEST_F(WebDialog, EnterPressesTheDefaultButtonUnlessAButtonHasTheFocus) {
+    Key(kRunes, kKeyEnter);
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
+}
+
+TEST_F(WebDialog, TypingMovesToTheRowThatBeginsWithIt) {
+    Key(kItems, kKeyNone, 0, U'h', 0);
+    const CListCtrl& items = List(IDC_ITEM_LIST);
+    const int nHalberd = items.GetNextItem(-1, LVNI_FOCUSED);
+    EXPECT_EQ(items.GetItemText(nHalberd, 0), "Halberd");
+    Key(kItems, kKeyNone, 0, U'H', 100); // the same letter again steps on
+    EXPECT_EQ(items.GetItemText(items.GetNextItem(-1, LVNI_FOCUSED), 0), "Hatchet");
+    Key(kItems, kKeyNone, 0, U's', 5000); // after a pause a new search
+    EXPECT_EQ(items.GetItemText(items.GetNextItem(-1, LVNI_FOCUSED), 0), "Shortbow");
+    Key(kItems, kKeyNone, 0, U'h', 10000);
+    Key(kItems, kKeyNone, 0, U'e', 10100); // "he", from the focused row round
+    EXPECT_EQ(items.GetItemText(items.GetNextItem(-1, LVNI_FOCUSED), 0), "Helm");
+    Key(kItems, kKeyNone, 0, U'x', 10200); // "hex": nothing, the focus stays
+    EXPECT_EQ(items.GetItemText(items.GetNextItem(-1, LVNI_FOCUSED), 0), "Helm");
+}
+
+TEST_F(WebDialog, AClickOnAButtonOrARowIsTheControlsOwnCall) {
+    Click(kCommon);
+    EXPECT_EQ(CheckedRunes(), 11);
+    EXPECT_EQ(page.focus, kCommon);
+    Click(kAllItems);
+    Press(kWords, 0, false);
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_TRUE(page.controls[kWords].rows[0].bSelected);
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().IsEmpty());
+    EXPECT_EQ(page.controls[kDescription].control.text.find('\r'), std::string::npos);
+    Press(kWords, -1, false); // below the rows: nothing stays selected
+    EXPECT_EQ(List(IDC_RUNEWORD_LIST).GetNextItem(-1, LVNI_SELECTED), -1);
+}
+
+} // namespace

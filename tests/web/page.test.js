@@ -1,0 +1,288 @@
+// The built page in headless Chromium, opened from disk, used as a person would: elements found
+// by their role and accessible name, rows compared with what the headless dialog lists for the
+// same steps.
+'use strict';
+
+const { test, before, after, beforeEach, afterEach } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { chromium } = require('playwright-core');
+
+const PAGE = process.env.TAVORIN_PAGE;
+const HEADLESS_ROWS = process.env.TAVORIN_HEADLESS_ROWS;
+const SAMPLE = process.env.TAVORIN_SAMPLE;
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const CAPTION = 'Tavorin v1.2.4';
+
+let browser;
+let context;
+let page;
+let requests;
+
+before(async () => {
+  assert.ok(PAGE && fs.existsSync(PAGE), 'TAVORIN_PAGE names the built page');
+  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+});
+
+beforeEach(async () => {
+  context = await browser.newContext({ viewport: { width: 900, height: 680 } });
+  requests = [];
+  context.on('request', (r) => requests.push(r.url()));
+  page = await context.newPage();
+  await page.goto(pathToFileURL(PAGE).href);
+  await page.locator('body[data-state=dialog]').waitFor();
+});
+
+afterEach(async () => {
+  // The page itself is the only thing ever loaded: nothing goes out, not even to disk.
+  // The help page is a blob of the page's own memory.
+  const pageUrl = pathToFileURL(PAGE).href;
+  assert.deepEqual(requests.filter((url) => url !== pageUrl && !url.startsWith('blob:')), []);
+  await context.close();
+});
+
+function dialog() {
+  return page.getByRole('dialog', { name: CAPTION });
+}
+
+function runes() {
+  return dialog().getByRole('listbox', { name: 'Runes' });
+}
+
+function items() {
+  return dialog().getByRole('listbox', { name: 'Item types' });
+}
+
+function runewords() {
+  return dialog().getByRole('grid', { name: 'Runewords' });
+}
+
+function description() {
+  return dialog().getByRole('textbox', { name: 'Runeword description' });
+}
+
+async function checkBox(list, name) {
+  await list.getByRole('option', { name, exact: true }).locator('.pg-box').click();
+}
+
+// The runeword list as shown: one line a row, its cells separated by tabs.
+async function shownRows() {
+  const rows = runewords().getByRole('rowgroup').getByRole('row');
+  return rows.evaluateAll((els) => els.map((row) =>
+    Array.from(row.querySelectorAll('[role=gridcell]')).map((c) => c.textContent).join('\t')));
+}
+
+// What the headless dialog lists, and its description, after the same steps.
+function headless(steps) {
+  const out = execFileSync('node', [HEADLESS_ROWS, ...steps], { cwd: SAMPLE, encoding: 'utf8' });
+  const [rows, text] = out.split('\n--\n');
+  return { rows: rows ? rows.split('\n').filter((l) => l !== '') : [], description: text.replace(/\n$/, '') };
+}
+
+async function checkedNames(list) {
+  return list.locator('[role=option][aria-checked=true]').evaluateAll((els) =>
+    els.map((e) => e.textContent));
+}
+
+async function focusedName() {
+  return page.evaluate(() => {
+    const el = document.activeElement;
+    return el ? el.getAttribute('aria-label') || el.textContent : '';
+  });
+}
+
+test('the dialog shows with the names a screen reader reads', async () => {
+  await assert.doesNotReject(dialog().waitFor());
+  assert.equal(await page.title(), CAPTION);
+  assert.equal(await runes().getByRole('option').count(), 33);
+  assert.equal(await items().getByRole('option').count(), 18);
+  assert.equal(await runes().getByRole('option').first().getAttribute('aria-checked'), 'false');
+  assert.equal(await runes().getByRole('option').first().getAttribute('aria-selected'), 'false');
+  assert.deepEqual(await runewords().getByRole('columnheader').allTextContents(),
+                   ['Runeword', 'Rune Order', 'Allowed Items']);
+  assert.equal(await description().getAttribute('readonly'), '');
+  for (const name of ['All Runes', 'No Runes', 'Common', 'Semi-Rare', 'Extremely Rare',
+                      'All Items', 'No Items', 'All Weapons', 'Melee Weapons', 'Missile Weapons',
+                      'All Defence', 'Exit']) {
+    assert.equal(await dialog().getByRole('button', { name, exact: true }).count(), 1, name);
+  }
+  // The focus starts in the first list, as OnInitDialog asks.
+  assert.equal(await focusedName(), 'Runes');
+});
+
+test('clicks on check boxes and shortcut buttons list the headless dialog\'s rows', async () => {
+  await checkBox(runes(), 'Dern');
+  await checkBox(runes(), 'Tib');
+  await checkBox(runes(), 'Hov');
+  await checkBox(items(), 'Helm');
+  await dialog().getByRole('button', { name: 'All Weapons' }).click();
+  assert.deepEqual(await checkedNames(runes()), ['Dern', 'Tib', 'Hov']);
+  const expected = headless(['rune:Dern', 'rune:Tib', 'rune:Hov', 'item:Helm', 'button:All Weapons']);
+  assert.ok(expected.rows.length > 0);
+  assert.deepEqual(await shownRows(), expected.rows);
+
+  await dialog().getByRole('button', { name: 'Common' }).click();
+  await dialog().getByRole('button', { name: 'Semi-Rare' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  await checkBox(items(), 'Helm');
+  assert.deepEqual(await shownRows(), headless([
+    'rune:Dern', 'rune:Tib', 'rune:Hov', 'item:Helm', 'button:All Weapons', 'button:Common',
+    'button:Semi-Rare', 'button:All Items', 'item:Helm']).rows);
+});
+
+test('a right click selects a row and ticks nothing', async () => {
+  const dern = runes().getByRole('option', { name: 'Dern', exact: true });
+  await dern.locator('.pg-box').click({ button: 'right' });
+  assert.equal(await dern.getAttribute('aria-selected'), 'true');
+  assert.equal(await dern.getAttribute('aria-checked'), 'false');
+});
+
+test('selecting a row shows its description', async () => {
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  const row = runewords().getByRole('rowgroup').getByRole('row').nth(3);
+  await row.click();
+  assert.equal(await row.getAttribute('aria-selected'), 'true');
+  const expected = headless(['button:All Runes', 'button:All Items', 'select:3']);
+  assert.ok(expected.description.length > 0);
+  assert.equal(await description().inputValue(), expected.description);
+});
+
+test('the keyboard works the dialog', async () => {
+  const kb = page.keyboard;
+  // Arrows move the focused row, Space ticks it.
+  await kb.press('ArrowDown');
+  await kb.press('ArrowDown');
+  await kb.press('Space');
+  assert.deepEqual(await checkedNames(runes()), ['Dorv']);
+  // Type-ahead goes to the row that begins with the letters typed.
+  await kb.type('ti');
+  assert.equal(await runes().locator('.pg-focus').textContent(), 'Tib');
+  await kb.press('Space');
+  assert.deepEqual(await checkedNames(runes()), ['Dorv', 'Tib']);
+  // Tab and Shift+Tab in the template's order.
+  await kb.press('Tab');
+  assert.equal(await focusedName(), 'Item types');
+  await kb.press('Tab');
+  assert.equal(await focusedName(), 'Runewords');
+  await kb.press('Shift+Tab');
+  await kb.press('Shift+Tab');
+  assert.equal(await focusedName(), 'Runes');
+  await kb.press('Shift+Tab');
+  assert.equal(await focusedName(), 'Exit');
+  // Alt+mnemonic presses a button wherever the focus is, and leaves the focus there.
+  await kb.press('Tab');
+  await kb.press('Alt+C');
+  assert.equal((await checkedNames(runes())).length, 11);
+  await kb.press('Alt+I');
+  assert.equal((await checkedNames(items())).length, 18);
+  assert.equal(await focusedName(), 'Runes');
+  assert.ok((await shownRows()).length > 0);
+  // On a button a plain letter is its mnemonic: N for No Runes.
+  for (let i = 0; i < 4; ++i) await kb.press('Tab');
+  assert.equal(await focusedName(), 'All Runes');
+  await kb.press('n');
+  assert.deepEqual(await checkedNames(runes()), []);
+  await kb.press('Space');
+  assert.equal((await checkedNames(runes())).length, 33);
+  // Enter presses the default button, Exit, from a list as well.
+  await kb.press('Shift+Tab');
+  await kb.press('Enter');
+  await page.locator('body[data-state=ended]').waitFor();
+  assert.equal(await dialog().count(), 0);
+});
+
+test('Escape ends the dialog, and the page offers to start it again', async () => {
+  await checkBox(runes(), 'Dern');
+  // A click on a label or the title keeps the focus in the dialog.
+  await dialog().getByText('Items', { exact: true }).click();
+  await dialog().getByText(CAPTION).click();
+  assert.equal(await focusedName(), 'Runes');
+  await page.keyboard.press('Escape');
+  const status = page.getByRole('status');
+  await status.waitFor();
+  assert.match(await status.textContent(), /The dialog has ended/);
+  await page.getByRole('button', { name: 'Start again' }).click();
+  await page.locator('body[data-state=dialog]').waitFor();
+  assert.deepEqual(await checkedNames(runes()), []);
+});
+
+test('F1 opens the bundled help page in a new tab', async () => {
+  const [help] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('F1')]);
+  await help.waitForLoadState();
+  assert.equal(await help.title(), 'Tavorin help');
+  assert.match(help.url(), /^blob:/);
+});
+
+test('opened data files in any letter case start it again; a missing one is reported', async () => {
+  const read = (name) => fs.readFileSync(path.join(SAMPLE, name));
+  await page.locator('input[type=file]').setInputFiles([
+    { name: 'RuneNames.TXT', mimeType: 'text/plain', buffer: read('runenames.txt') },
+    { name: 'RUNEWORDS.txt', mimeType: 'text/plain', buffer: read('runewords.txt') },
+  ]);
+  const box = page.getByRole('alertdialog', { name: 'Error...' });
+  await box.waitFor();
+  assert.equal(await box.getByText("File not found: '.\\itemtypes.txt'").count(), 1);
+  assert.equal(await box.locator('svg').count(), 1);
+  // While the box is open the dialog behind it takes nothing.
+  assert.equal(await dialog().count(), 0);
+  await page.keyboard.press('Escape');
+  await page.locator('body[data-state=dialog]').waitFor();
+  assert.equal(await page.getByRole('alertdialog').count(), 0);
+  assert.equal(await runes().getByRole('option').first().textContent(), 'Dern');
+  // Without its file the item list has its 18 rows, every one without a name, as on the desktop.
+  assert.deepEqual(new Set(await items().getByRole('option').allTextContents()), new Set(['']));
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  assert.equal((await checkedNames(runes())).length, 33);
+});
+
+test('files dropped onto the page are opened the same way', async () => {
+  const read = (name) => Array.from(fs.readFileSync(path.join(SAMPLE, name)));
+  const transfer = await page.evaluateHandle((files) => {
+    const dt = new DataTransfer();
+    for (const f of files) dt.items.add(new File([new Uint8Array(f.bytes)], f.name));
+    return dt;
+  }, [{ name: 'runenames.txt', bytes: read('runenames.txt') },
+      { name: 'RuneWords.Txt', bytes: read('runewords.txt') },
+      { name: 'ITEMTYPES.TXT', bytes: read('itemtypes.txt') }]);
+  await checkBox(runes(), 'Dern');
+  await page.dispatchEvent('body', 'drop', { dataTransfer: transfer });
+  // A fresh start on the dropped files: nothing ticked, every list full, no box.
+  await page.waitForFunction(() => document.querySelector('[role=option][aria-checked=true]') === null);
+  await page.locator('body[data-state=dialog]').waitFor();
+  assert.equal(await page.getByRole('alertdialog').count(), 0);
+  assert.equal(await items().getByRole('option', { name: 'Helm', exact: true }).count(), 1);
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+});
+
+test('column dividers set the runeword list\'s widths, fitted by a double click', async () => {
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  const headers = runewords().getByRole('columnheader');
+  const widthOf = async (i) => (await headers.nth(i).boundingBox()).width;
+  const before = await widthOf(0);
+  const divider = headers.nth(0).locator('.pg-divider');
+  const box = await divider.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width / 2 + 40, box.y + box.height / 2, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction((w) => {
+    const h = document.querySelector('[role=grid] [role=columnheader]');
+    return Math.abs(h.getBoundingClientRect().width - w) < 3;
+  }, before + 40);
+
+  // A double click fits the column to its widest text: no cell of it is cut off then.
+  await headers.nth(2).locator('.pg-divider').dblclick();
+  await page.waitForFunction(() => Array.from(document.querySelectorAll(
+    '[role=grid] [role=row] [role=gridcell]:nth-child(3)')).every((c) => c.scrollWidth <= c.clientWidth));
+});
