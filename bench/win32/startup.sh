@@ -11,7 +11,7 @@ runs=${3:-20}
 
 if [ -z "${TAVORIN_ON_DISPLAY:-}" ]; then
     export TAVORIN_ON_DISPLAY=1 WINEPREFIX=$windows_build/wineprefix-bench
-    "$ROOT/scripts/wine-prefix" "$WINEPREFIX"
+    "$ROOT/scripts/wine-prefix" --no-themes "$WINEPREFIX"
     status=0
     xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@" || status=$?
     wineserver -k 2>/dev/null || true

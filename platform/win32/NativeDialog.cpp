@@ -389,11 +389,18 @@ void NativeDialog::SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSel
 }
 
 void NativeDialog::SetRowCount(int nControl, int nRows) {
-    if (HWND hList = m_pImpl->ListAt(nControl)) {
-        m_pImpl->bShowingState = true;
-        ListView_SetItemCountEx(hList, nRows, LVSICF_NOSCROLL);
-        m_pImpl->bShowingState = false;
+    const HWND hList = m_pImpl->ListAt(nControl);
+    if (!hList)
+        return;
+    // The rows were made anew, but with the same count the scroll bars stay as they are, and
+    // setting it again would have the list redraw them at once.
+    if (ListView_GetItemCount(hList) == nRows) {
+        InvalidateRect(hList, nullptr, FALSE);
+        return;
     }
+    m_pImpl->bShowingState = true;
+    ListView_SetItemCountEx(hList, nRows, LVSICF_NOSCROLL);
+    m_pImpl->bShowingState = false;
 }
 
 void NativeDialog::ShowSelection(int nControl, const std::vector<int>& selected, int nFocused) {

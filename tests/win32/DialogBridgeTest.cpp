@@ -61,6 +61,25 @@ TEST_F(DialogBridgeTest, TheSystemsListShowsTheModel) {
     EXPECT_EQ(probe::RowCount(hDlg, kSingleList), 0);
 }
 
+TEST_F(DialogBridgeTest, ARebuildOfAsManyRowsInAUserActionRepaintsTheList) {
+    CListCtrl& rebuilt = dlg.List(kMultiList);
+    rebuilt.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+    rebuilt.InsertItem(0, "One");
+    rebuilt.InsertItem(1, "Two");
+    dlg.onChange = [&rebuilt](const NMLISTVIEW&) {
+        rebuilt.DeleteAllItems();
+        rebuilt.InsertItem(0, "Three");
+        rebuilt.InsertItem(1, "Four");
+    };
+    probe::ShowPainted(hDlg);
+    ASSERT_FALSE(probe::WaitsForPaint(hDlg, kMultiList));
+
+    probe::ClickCheckBox(hDlg, kSingleList, 0);
+    EXPECT_EQ(probe::RowCount(hDlg, kMultiList), 2);
+    EXPECT_EQ(probe::RowText(hDlg, kMultiList, 0, 0), u"Three");
+    EXPECT_TRUE(probe::WaitsForPaint(hDlg, kMultiList)) << "the old texts would stay on screen";
+}
+
 TEST_F(DialogBridgeTest, ClicksAndKeysBecomeTheModelsCallsAndTheDialogHearsThem) {
     probe::ClickCheckBox(hDlg, kSingleList, 0);
     EXPECT_EQ(List().GetCheck(0), 1);

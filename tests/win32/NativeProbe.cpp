@@ -26,6 +26,16 @@ RECT RowRect(HWND hList, int nRow, int nPart) {
 
 } // namespace
 
+void ShowPainted(void* hDlg) {
+    const auto hWnd = static_cast<HWND>(hDlg);
+    ShowWindow(hWnd, SW_SHOWNA);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+bool WaitsForPaint(void* hDlg, int nID) {
+    return GetUpdateRect(Control(hDlg, nID), nullptr, FALSE) != FALSE;
+}
+
 int RowCount(void* hDlg, int nID) {
     return ListView_GetItemCount(Control(hDlg, nID));
 }

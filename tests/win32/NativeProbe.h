@@ -14,6 +14,11 @@ namespace probe {
 [[nodiscard]] std::u16string Text(void* hDlg, int nID);
 [[nodiscard]] bool IsEnabled(void* hDlg, int nID);
 
+// Shows the dialog without activating it and paints it, so that nothing waits to be painted.
+void ShowPainted(void* hDlg);
+// Whether some of the control waits to be painted again.
+[[nodiscard]] bool WaitsForPaint(void* hDlg, int nID);
+
 // The dialog's horizontal base unit in pixels, by its real font.
 [[nodiscard]] int BaseUnitX(void* hDlg);
 [[nodiscard]] int ColumnWidth(void* hDlg, int nID, int nColumn);
