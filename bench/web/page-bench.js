@@ -1,7 +1,9 @@
 // Speed of the built page in headless Chromium, medians of 20 runs each:
 //  - navigation start to the dialog shown (its elements in place and the next frame drawn);
-//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows drawn,
-//    and to the page's elements complete (the rest is the browser's style, layout and paint);
+//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown:
+//    the frame after it laid out and painted (a message posted from its animation frame callback
+//    is handled once that frame's style, layout and paint are done), and for comparison to that
+//    callback (before the layout) and to the page's elements complete;
 // and the page's size, whole and gzipped.
 //   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html
 'use strict';
@@ -55,6 +57,7 @@ function median(values) {
   const box = dialog.getByRole('listbox', { name: 'Runes' })
     .getByRole('option', { name: 'Dern', exact: true }).locator('.pg-box');
   const clicks = [];
+  const frames = [];
   const builds = [];
   for (let i = 0; i < 2 * RUNS; ++i) {
     await page.evaluate(() => {
@@ -65,7 +68,13 @@ function median(values) {
           window.Page.onIdle = () => {
             window.Page.onIdle = null;
             const built = performance.now() - start;
-            requestAnimationFrame(() => resolve({built, shown: performance.now() - start}));
+            requestAnimationFrame(() => {
+              const frame = performance.now() - start;
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () =>
+                resolve({built, frame, shown: performance.now() - start});
+              channel.port2.postMessage(0);
+            });
           };
         }, { once: true, capture: true });
       });
@@ -73,6 +82,7 @@ function median(values) {
     await box.click();
     const click = await page.evaluate(() => window.clickMs);
     clicks.push(click.shown);
+    frames.push(click.frame);
     builds.push(click.built);
   }
   const rows = await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
@@ -82,7 +92,8 @@ function median(values) {
   const bytes = fs.readFileSync(pagePath);
   console.log(`navigation start to dialog shown: median ${median(loads).toFixed(1)} ms of ${RUNS}`);
   console.log(`click on a rune's check box to ${rows} rows shown: median ` +
-              `${median(clicks).toFixed(1)} ms of ${clicks.length}, its elements complete after ` +
-              `${median(builds).toFixed(1)} ms`);
+              `${median(clicks).toFixed(1)} ms of ${clicks.length} (laid out and painted); its ` +
+              `elements complete after ${median(builds).toFixed(1)} ms, the next frame begun ` +
+              `after ${median(frames).toFixed(1)} ms`);
   console.log(`page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
 })();
