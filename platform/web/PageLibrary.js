@@ -59,8 +59,13 @@ var PageLibrary = {
       'background:#fff;box-sizing:border-box;position:relative}' +
       '.pg-row[aria-checked=true] .pg-box::after{content:"";position:absolute;left:3px;top:0;' +
       'width:3px;height:6px;border:solid #000;border-width:0 2px 2px 0;transform:rotate(45deg)}' +
-      '.pg-grid .pg-row,.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
+      '.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
+      // A grid's cells are placed at their column's offset and width, which the page lays out
+      // far faster than a grid in every row.
+      '.pg-grid .pg-row{display:block;position:relative;width:var(--total,100%)}' +
       '.pg-cell{overflow:hidden;text-overflow:ellipsis;white-space:pre;padding:0 4px}' +
+      '.pg-gc{position:absolute;top:0;bottom:0;box-sizing:border-box;' +
+      'line-height:calc(var(--row) - 2px)}' +
       '.pg-head{position:sticky;top:0;background:#d4d0c8;min-width:max-content}' +
       '.pg-head div{border:1px outset #fff;padding:0 4px;overflow:hidden;white-space:nowrap;' +
       'position:relative}' +
@@ -78,11 +83,32 @@ var PageLibrary = {
       'border:2px outset #fff;text-align:center}' +
       '.pg-drop{outline:4px dashed #fff;outline-offset:-8px}',
 
+    columnRules: function (count) {
+      var rules = '';
+      for (var i = 0; i < count; i++) {
+        rules += '.pg-c' + i + '{left:var(--l' + i + ',0);width:var(--w' + i + ',100%)}';
+      }
+      return rules;
+    },
+
+    // The columns' widths in pixels, for the heading's grid and for each row's cells.
+    setColumnWidths: function (c, widths) {
+      c.widths = widths;
+      var left = 0;
+      for (var i = 0; i < widths.length; i++) {
+        c.el.style.setProperty('--l' + i, left + 'px');
+        c.el.style.setProperty('--w' + i, widths[i] + 'px');
+        left += widths[i];
+      }
+      c.el.style.setProperty('--total', left + 'px');
+      c.el.style.setProperty('--cols', widths.map(function (w) { return w + 'px'; }).join(' '));
+    },
+
     ensure: function () {
       if (Page.started) return;
       Page.started = true;
       var style = document.createElement('style');
-      style.textContent = Page.css;
+      style.textContent = Page.css + Page.columnRules(32);
       document.head.appendChild(style);
 
       var bar = document.createElement('div');
@@ -235,11 +261,11 @@ var PageLibrary = {
       var column = +down.target.getAttribute('data-column');
       var header = down.target.parentNode;
       var start = header.getBoundingClientRect().width;
-      var widths = (c.el.style.getPropertyValue('--cols') || '').split(' ');
+      var widths = (c.widths || []).slice();
       function width(e) { return Math.max(0, Math.round(start + e.clientX - down.clientX)); }
       function move(e) {
-        widths[column] = width(e) + 'px';
-        c.el.style.setProperty('--cols', widths.join(' '));
+        widths[column] = width(e);
+        Page.setColumnWidths(c, widths);
       }
       function up(e) {
         document.removeEventListener('mousemove', move, true);
@@ -558,7 +584,7 @@ var PageLibrary = {
     if (c.head) c.head.textContent = '';
     for (var i = 0; i < count; i++) {
       var w = HEAP32[(widths >> 2) + i];
-      cols.push(w + 'px');
+      cols.push(w);
       if (c.head) {
         var h = document.createElement('div');
         h.setAttribute('role', 'columnheader');
@@ -570,7 +596,8 @@ var PageLibrary = {
         c.head.appendChild(h);
       }
     }
-    c.el.style.setProperty('--cols', count > 1 || c.grid ? cols.join(' ') : '100%');
+    if (count > 1 || c.grid) Page.setColumnWidths(c, cols);
+    else c.el.style.setProperty('--cols', '100%');
     // A list in list mode has one width for every column its rows flow into; a name wider than
     // that widens its column rather than being cut, as the page's font may be wider.
     if (c.perColumn !== undefined && count > 0 && HEAP32[widths >> 2] > 0) {
@@ -596,7 +623,7 @@ var PageLibrary = {
       // only change.
       for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
         var cell = document.createElement('span');
-        cell.className = 'pg-cell';
+        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
         if (c.grid) cell.setAttribute('role', 'gridcell');
         cell.appendChild(document.createTextNode(''));
         t.appendChild(cell);
@@ -642,7 +669,7 @@ var PageLibrary = {
     var cells = r.cells;
     while (cells.length <= column) {
       var cell = document.createElement('span');
-      cell.className = 'pg-cell';
+      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
       if (c.grid) cell.setAttribute('role', 'gridcell');
       r.appendChild(cell);
       cells.push(cell);
