@@ -64,6 +64,9 @@ var PageLibrary = {
       // far faster than a grid in every row.
       '.pg-grid .pg-row{display:block;position:relative;width:var(--total,100%)}' +
       '.pg-cell{overflow:hidden;text-overflow:ellipsis;white-space:pre;padding:0 4px}' +
+      // A grid's rows far from view are not laid out until scrolled near, from their first
+      // frame on; their size is fixed by their height and the columns' widths.
+      '.pg-row.pg-far{content-visibility:hidden}' +
       '.pg-gc{position:absolute;top:0;bottom:0;box-sizing:border-box;' +
       'line-height:calc(var(--row) - 2px)}' +
       '.pg-head{position:sticky;top:0;background:#d4d0c8;min-width:max-content}' +
@@ -231,6 +234,18 @@ var PageLibrary = {
 
     control: function (handle) { return Page.controls[handle]; },
 
+    // Lays out a grid's rows in view and a page above and below it. The scroll offset and
+    // height are those last known, as reading them would lay the page out midway.
+    revealNear: function (c) {
+      if (!c.grid || !c.rowHeight) return;
+      var page = Math.ceil((c.height || 0) / c.rowHeight) + 1;
+      var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - page);
+      var last = Math.min(c.list.length, first + 3 * page);
+      for (var i = first; i < last; i++) {
+        if (c.list[i].classList.contains('pg-far')) c.list[i].classList.remove('pg-far');
+      }
+    },
+
     pending: [],
 
     // Puts the lists built off the page back in place and scrolls their focused rows into
@@ -243,6 +258,7 @@ var PageLibrary = {
           c.el.setAttribute('aria-activedescendant', focused.id);
           focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
         }
+        Page.revealNear(c);
       });
       Page.pending = [];
     },
@@ -483,6 +499,12 @@ var PageLibrary = {
       el.appendChild(rows);
       c.rows = rows;
       c.grid = grid;
+      if (grid) {
+        el.addEventListener('scroll', function () {
+          c.scrolled = el.scrollTop;
+          Page.revealNear(c);
+        });
+      }
       el.addEventListener('dblclick', function (e) {
         if (!e.target.classList.contains('pg-divider')) return;
         var column = +e.target.getAttribute('data-column');
@@ -566,6 +588,8 @@ var PageLibrary = {
     c.el.style.top = top + 'px';
     c.el.style.width = width + 'px';
     c.el.style.height = height + 'px';
+    c.height = height;
+    Page.revealNear(c);
     if (c.perColumn) Page.flowRows(c);
   },
 
@@ -611,7 +635,7 @@ var PageLibrary = {
     if (!c.rowTemplate) {
       // Every row of a list begins alike: made once, copied for each row.
       var t = document.createElement('div');
-      t.className = 'pg-row';
+      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
       t.setAttribute('role', c.grid ? 'row' : 'option');
       t.setAttribute('aria-selected', 'false');
       if (c.checks && !c.grid) {
@@ -643,6 +667,7 @@ var PageLibrary = {
       c.rows.insertBefore(r, c.list[row]);
       c.list.splice(row, 0, r);
     }
+    if (c.grid) Page.later(c);
   },
 
   web_clear_rows: function (handle) {
