@@ -69,7 +69,7 @@ var PageLibrary = {
       '.pg-row.pg-far{content-visibility:hidden}' +
       '.pg-gc{position:absolute;top:0;bottom:0;box-sizing:border-box;' +
       'line-height:calc(var(--row) - 2px)}' +
-      '.pg-head{position:sticky;top:0;background:#d4d0c8;min-width:max-content}' +
+      '.pg-head{position:sticky;top:0;z-index:1;background:#d4d0c8;min-width:max-content}' +
       '.pg-head div{border:1px outset #fff;padding:0 4px;overflow:hidden;white-space:nowrap;' +
       'position:relative}' +
       '.pg-divider{position:absolute;top:0;right:-1px;width:6px;height:100%;cursor:col-resize}' +
@@ -259,8 +259,28 @@ var PageLibrary = {
           focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
         }
         Page.revealNear(c);
+        if (c.grid) Page.revealRest(c);
       });
       Page.pending = [];
+    },
+
+    // The rest of a grid's rows are laid out a few at a time once the rows in view are shown,
+    // so that every text is there for a screen reader and the page's search.
+    revealRest: function (c) {
+      if (c.revealing) return;
+      c.revealing = true;
+      function step() {
+        var done = 0;
+        for (var i = 0; i < c.list.length && done < 24; i++) {
+          if (c.list[i].classList.contains('pg-far')) {
+            c.list[i].classList.remove('pg-far');
+            ++done;
+          }
+        }
+        if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
+        else c.revealing = false;
+      }
+      requestAnimationFrame(function () { setTimeout(step, 0); });
     },
 
     later: function (c) {
@@ -551,6 +571,7 @@ var PageLibrary = {
     el.style.top = top + 'px';
     el.style.width = width + 'px';
     el.style.height = height + 'px';
+    c.height = height;
     if (kind === 0 || kind === 2 || kind === 3) el.tabIndex = flags & 1 ? 0 : -1;
     if (flags & 2) { el.disabled = true; el.setAttribute('aria-disabled', 'true'); }
     if (flags & 4) el.hidden = true;
