@@ -234,13 +234,12 @@ var PageLibrary = {
 
     control: function (handle) { return Page.controls[handle]; },
 
-    // Lays out a grid's rows in view and a page above and below it. The scroll offset and
-    // height are those last known, as reading them would lay the page out midway.
+    // Lays out a grid's rows in view and two beyond each edge. The scroll offset and height
+    // are those last known, as reading them would lay the page out midway.
     revealNear: function (c) {
       if (!c.grid || !c.rowHeight) return;
-      var page = Math.ceil((c.height || 0) / c.rowHeight) + 1;
-      var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - page);
-      var last = Math.min(c.list.length, first + 3 * page);
+      var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - 2);
+      var last = Math.min(c.list.length, first + Math.ceil((c.height || 0) / c.rowHeight) + 4);
       for (var i = first; i < last; i++) {
         if (c.list[i].classList.contains('pg-far')) c.list[i].classList.remove('pg-far');
       }
