@@ -155,6 +155,26 @@ test('selecting a row shows its description', async () => {
   assert.equal(await description().inputValue(), expected.description);
 });
 
+test('a long runeword list shows the rows scrolled to, and soon every cell to a reader', async () => {
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  // Scrolled to its end, the last row's cells are drawn in the next frame.
+  const lastShown = await page.evaluate(() => new Promise((resolve) => {
+    const grid = document.querySelector('[role=grid]');
+    grid.scrollTop = grid.scrollHeight;
+    requestAnimationFrame(() => {
+      const rows = grid.querySelectorAll('[role=rowgroup] [role=row]');
+      const cells = rows[rows.length - 1].querySelectorAll('[role=gridcell]');
+      resolve(cells.length > 0 && Array.from(cells).every((c) => c.checkVisibility()));
+    });
+  }));
+  assert.ok(lastShown);
+  await page.waitForFunction(() => Array.from(document.querySelectorAll('[role=grid] [role=gridcell]'))
+    .every((c) => c.checkVisibility()), null, { timeout: 5000 });
+  const cells = await runewords().getByRole('rowgroup').getByRole('gridcell').count();
+  assert.equal(cells, 3 * headless(['button:All Runes', 'button:All Items']).rows.length);
+});
+
 test('the keyboard works the dialog', async () => {
   const kb = page.keyboard;
   // Arrows move the focused row, Space ticks it.
