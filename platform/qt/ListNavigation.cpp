@@ -3,48 +3,35 @@
 #include <algorithm>
 
 int navigatedRow(Qt::Key key, int nFocusedRow, const ListGeometry& geometry) {
-    const int nLast = geometry.nRows - 1;
-    if (nLast < 0)
-        return -1;
-    const int nPage = std::max(1, geometry.nRowsPerPage);
-    // A page jump in report mode keeps one row of the old page in view.
-    const int nPageStep = geometry.bListMode ? nPage : std::max(1, nPage - 1);
-    int nTarget = 0;
+    ListKey listKey = ListKey::Up;
     switch (key) {
     case Qt::Key_Up:
-        nTarget = nFocusedRow - 1;
         break;
     case Qt::Key_Down:
-        nTarget = nFocusedRow + 1;
+        listKey = ListKey::Down;
         break;
     case Qt::Key_Home:
-        nTarget = 0;
+        listKey = ListKey::Home;
         break;
     case Qt::Key_End:
-        nTarget = nLast;
+        listKey = ListKey::End;
         break;
     case Qt::Key_PageUp:
-        nTarget = nFocusedRow - nPageStep;
+        listKey = ListKey::PageUp;
         break;
     case Qt::Key_PageDown:
-        nTarget = nFocusedRow + nPageStep;
+        listKey = ListKey::PageDown;
         break;
     case Qt::Key_Left:
-        if (!geometry.bListMode)
-            return -1;
-        nTarget = nFocusedRow - nPage;
+        listKey = ListKey::Left;
         break;
     case Qt::Key_Right:
-        if (!geometry.bListMode)
-            return -1;
-        nTarget = nFocusedRow + nPage;
+        listKey = ListKey::Right;
         break;
     default:
         return -1;
     }
-    if (nFocusedRow < 0)
-        return key == Qt::Key_End ? nLast : 0;
-    return std::clamp(nTarget, 0, nLast);
+    return NavigatedRow(listKey, nFocusedRow, geometry);
 }
 
 int typedAheadRow(const std::vector<QString>& texts, int nFocusedRow, const QString& prefix) {

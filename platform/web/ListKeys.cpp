@@ -25,48 +25,35 @@ bool BeginsWith(const std::u32string& text, const std::u32string& prefix) {
 } // namespace
 
 int NavigatedRow(int nKey, int nFocusedRow, const ListGeometry& geometry) {
-    const int nLast = geometry.nRows - 1;
-    if (nLast < 0)
-        return -1;
-    const int nPage = std::max(1, geometry.nRowsPerPage);
-    // A page jump in report mode keeps one row of the old page in view.
-    const int nPageStep = geometry.bListMode ? nPage : std::max(1, nPage - 1);
-    int nTarget = 0;
+    ListKey key = ListKey::Up;
     switch (nKey) {
     case kKeyUp:
-        nTarget = nFocusedRow - 1;
         break;
     case kKeyDown:
-        nTarget = nFocusedRow + 1;
+        key = ListKey::Down;
         break;
     case kKeyHome:
-        nTarget = 0;
+        key = ListKey::Home;
         break;
     case kKeyEnd:
-        nTarget = nLast;
+        key = ListKey::End;
         break;
     case kKeyPageUp:
-        nTarget = nFocusedRow - nPageStep;
+        key = ListKey::PageUp;
         break;
     case kKeyPageDown:
-        nTarget = nFocusedRow + nPageStep;
+        key = ListKey::PageDown;
         break;
     case kKeyLeft:
-        if (!geometry.bListMode)
-            return -1;
-        nTarget = nFocusedRow - nPage;
+        key = ListKey::Left;
         break;
     case kKeyRight:
-        if (!geometry.bListMode)
-            return -1;
-        nTarget = nFocusedRow + nPage;
+        key = ListKey::Right;
         break;
     default:
         return -1;
     }
-    if (nFocusedRow < 0)
-        return nKey == kKeyEnd ? nLast : 0;
-    return std::clamp(nTarget, 0, nLast);
+    return NavigatedRow(key, nFocusedRow, geometry);
 }
 
 int TypedAheadRow(const std::vector<std::u32string>& texts, int nFocusedRow,
