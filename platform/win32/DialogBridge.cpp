@@ -17,30 +17,30 @@ std::u16string Shown(const CString& text) {
     return ToUtf16(DecodeDisplayText(text.str()));
 }
 
-native::DialogSpec SpecOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
-    native::DialogSpec spec;
+native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
+    native::DialogLayout layout;
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
     if (!pTemplate)
-        return spec;
+        return layout;
     // Places, sizes and the font are the template's, in dialog units, so that the system maps
     // them with the real font; texts and styles are what the dialog's set-up left.
-    spec.caption = Shown(dlg.GetWindowText());
-    spec.dwStyle = dlg.GetStyle();
-    spec.dwExStyle = dlg.GetExStyle();
-    spec.x = pTemplate->x;
-    spec.y = pTemplate->y;
-    spec.cx = pTemplate->cx;
-    spec.cy = pTemplate->cy;
-    spec.fontFace = Shown(pTemplate->pszFontFace ? pTemplate->pszFontFace : "");
-    spec.nPointSize = pTemplate->nPointSize;
+    layout.caption = Shown(dlg.GetWindowText());
+    layout.dwStyle = dlg.GetStyle();
+    layout.dwExStyle = dlg.GetExStyle();
+    layout.x = pTemplate->x;
+    layout.y = pTemplate->y;
+    layout.cx = pTemplate->cx;
+    layout.cy = pTemplate->cy;
+    layout.fontFace = Shown(pTemplate->pszFontFace ? pTemplate->pszFontFace : "");
+    layout.nPointSize = pTemplate->nPointSize;
     for (size_t i = 0; i < controls.size() && i < pTemplate->items.size(); ++i) {
         const DialogItemTemplate& item = pTemplate->items[i];
         const CWnd& control = *controls[i];
-        spec.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
-                                 Shown(control.GetWindowText()), control.GetStyle(),
-                                 control.GetExStyle(), item.x, item.y, item.cx, item.cy});
+        layout.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
+                                   Shown(control.GetWindowText()), control.GetStyle(),
+                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy});
     }
-    return spec;
+    return layout;
 }
 
 } // namespace
@@ -120,7 +120,7 @@ private:
 DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
     : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()) {
     const Batch batch(*this);
-    m_pNative = std::make_unique<native::NativeDialog>(SpecOf(dlg, m_controls), *this, pOwner);
+    m_pNative = std::make_unique<native::NativeDialog>(LayoutOf(dlg, m_controls), *this, pOwner);
     m_bindings.push_back(std::make_unique<Binding>(*this, dlg, -1));
     for (size_t i = 0; i < m_controls.size(); ++i)
         m_bindings.push_back(std::make_unique<Binding>(*this, *m_controls[i], static_cast<int>(i)));

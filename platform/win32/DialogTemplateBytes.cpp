@@ -34,28 +34,28 @@ private:
 
 } // namespace
 
-std::vector<std::uint16_t> BuildDialogTemplate(const DialogSpec& spec) {
+std::vector<std::uint16_t> BuildDialogTemplate(const DialogLayout& layout) {
     TemplateWriter out;
     out.Word(1);      // dlgVer
     out.Word(0xFFFF); // signature: the extended form
     out.Dword(0);     // helpID
-    out.Dword(spec.dwExStyle);
-    out.Dword(spec.dwStyle);
-    out.Word(static_cast<std::uint16_t>(spec.controls.size()));
-    out.Short(spec.x);
-    out.Short(spec.y);
-    out.Short(spec.cx);
-    out.Short(spec.cy);
+    out.Dword(layout.dwExStyle);
+    out.Dword(layout.dwStyle);
+    out.Word(static_cast<std::uint16_t>(layout.controls.size()));
+    out.Short(layout.x);
+    out.Short(layout.y);
+    out.Short(layout.cx);
+    out.Short(layout.cy);
     out.Word(0); // no menu
     out.Word(0); // the system's dialog class
-    out.String(spec.caption);
-    if (spec.dwStyle & kSetFont) {
-        out.Word(static_cast<std::uint16_t>(spec.nPointSize));
+    out.String(layout.caption);
+    if (layout.dwStyle & kSetFont) {
+        out.Word(static_cast<std::uint16_t>(layout.nPointSize));
         out.Word(kNormalWeight);
         out.Word(static_cast<std::uint16_t>(kDefaultCharset << 8)); // italic 0, then charset
-        out.String(spec.fontFace);
+        out.String(layout.fontFace);
     }
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlLayout& control : layout.controls) {
         out.AlignToDword();
         out.Dword(0); // helpID
         out.Dword(control.dwExStyle);

@@ -78,7 +78,7 @@ struct NativeDialog::Impl {
         return units.right > 0 ? MulDiv(nPixels, kDesignBaseUnitX, units.right) : nPixels;
     }
 
-    void CollectControls(const DialogSpec& spec);
+    void CollectControls(const DialogLayout& layout);
     void ReportColumnWidths(HWND hList, int nControl);
     LRESULT OnNotify(const NMHDR& header);
     void AnswerDisplayInfo(NMLVDISPINFOW& info);
@@ -88,11 +88,11 @@ struct NativeDialog::Impl {
                                      UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
 };
 
-void NativeDialog::Impl::CollectControls(const DialogSpec& spec) {
+void NativeDialog::Impl::CollectControls(const DialogLayout& layout) {
     // The system makes the children in template order, and that is their order as siblings;
     // ids cannot tell them apart, since labels share one.
     HWND hChild = GetWindow(hDlg, GW_CHILD);
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlLayout& control : layout.controls) {
         controls.push_back(hChild);
         const bool bList = hChild && control.className == kListClass;
         isList.push_back(bList);
@@ -278,13 +278,14 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
     return DefSubclassProc(hWnd, message, wParam, lParam);
 }
 
-NativeDialog::NativeDialog(const DialogSpec& spec, DialogEvents& events, const NativeDialog* pOwner)
+NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
+                           const NativeDialog* pOwner)
     : m_pImpl(std::make_unique<Impl>(events)) {
-    DialogSpec shown = spec;
+    DialogLayout shown = layout;
     // The dialog stays hidden until its modal loop runs; the lists are virtual and in the
     // layer's order, which has already sorted them.
     shown.dwStyle &= ~static_cast<std::uint32_t>(WS_VISIBLE);
-    for (ControlSpec& control : shown.controls) {
+    for (ControlLayout& control : shown.controls) {
         if (control.className == kListClass) {
             control.dwStyle |= LVS_OWNERDATA;
             control.dwStyle &= ~static_cast<std::uint32_t>(LVS_SORTASCENDING | LVS_SORTDESCENDING);
@@ -296,7 +297,7 @@ NativeDialog::NativeDialog(const DialogSpec& spec, DialogEvents& events, const N
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), hOwner,
         &Impl::DialogProc, reinterpret_cast<LPARAM>(m_pImpl.get()));
     if (m_pImpl->hDlg)
-        m_pImpl->CollectControls(spec);
+        m_pImpl->CollectControls(layout);
 }
 
 NativeDialog::~NativeDialog() {

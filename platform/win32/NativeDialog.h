@@ -11,7 +11,7 @@
 // several labels share one id.
 namespace native {
 
-struct ControlSpec {
+struct ControlLayout {
     std::u16string className;
     int nID = 0;
     std::u16string text;
@@ -20,14 +20,14 @@ struct ControlSpec {
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
 };
 
-struct DialogSpec {
+struct DialogLayout {
     std::u16string caption;
     std::uint32_t dwStyle = 0;
     std::uint32_t dwExStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     std::u16string fontFace;
     int nPointSize = 8;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlLayout> controls;
 };
 
 struct ListColumn {
@@ -70,7 +70,7 @@ public:
 // RunModal. Lists in the template are virtual lists that ask DialogEvents for what they show.
 class NativeDialog {
 public:
-    NativeDialog(const DialogSpec& spec, DialogEvents& events, const NativeDialog* pOwner);
+    NativeDialog(const DialogLayout& layout, DialogEvents& events, const NativeDialog* pOwner);
     ~NativeDialog();
     NativeDialog(const NativeDialog&) = delete;
     NativeDialog& operator=(const NativeDialog&) = delete;

@@ -11,23 +11,23 @@
 
 namespace {
 
-native::DialogSpec SampleSpec() {
-    native::DialogSpec spec;
-    spec.caption = u"Caption \u00e9";
-    spec.dwStyle = WS_POPUP | WS_CAPTION | DS_SETFONT;
-    spec.x = 0;
-    spec.y = 0;
-    spec.cx = 200;
-    spec.cy = 100;
-    spec.fontFace = u"MS Sans Serif";
-    spec.nPointSize = 8;
+native::DialogLayout SampleLayout() {
+    native::DialogLayout layout;
+    layout.caption = u"Caption \u00e9";
+    layout.dwStyle = WS_POPUP | WS_CAPTION | DS_SETFONT;
+    layout.x = 0;
+    layout.y = 0;
+    layout.cx = 200;
+    layout.cy = 100;
+    layout.fontFace = u"MS Sans Serif";
+    layout.nPointSize = 8;
     // An odd-length text first, so that the next item needs its padding.
-    spec.controls = {
+    layout.controls = {
         {u"BUTTON", 7, u"&Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 50, 14},
         {u"STATIC", -1, u"Label", WS_CHILD | WS_VISIBLE, 0, 5, 25, 50, 10},
         {u"EDIT", 9, u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_STATICEDGE, 60, 5, 100, 40},
     };
-    return spec;
+    return layout;
 }
 
 INT_PTR CALLBACK PlainProc(HWND, UINT message, WPARAM, LPARAM) {
@@ -47,7 +47,7 @@ std::wstring ClassOf(HWND hWnd) {
 }
 
 TEST(DialogTemplate, HeaderAndItemsAreWhereTheSystemReadsThem) {
-    const std::vector<std::uint16_t> words = native::BuildDialogTemplate(SampleSpec());
+    const std::vector<std::uint16_t> words = native::BuildDialogTemplate(SampleLayout());
     ASSERT_GE(words.size(), 13u);
     EXPECT_EQ(words[0], 1);      // version
     EXPECT_EQ(words[1], 0xFFFF); // the extended form
@@ -55,7 +55,7 @@ TEST(DialogTemplate, HeaderAndItemsAreWhereTheSystemReadsThem) {
 }
 
 TEST(DialogTemplate, TheSystemMakesTheDialogAndItsControls) {
-    const std::vector<std::uint16_t> words = native::BuildDialogTemplate(SampleSpec());
+    const std::vector<std::uint16_t> words = native::BuildDialogTemplate(SampleLayout());
     HWND hDlg = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                            reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), nullptr,
                                            PlainProc, 0);
