@@ -7,8 +7,6 @@
 #include "Presenter.h"
 #include "Resources.h"
 
-#include <array>
-
 namespace {
 
 std::unique_ptr<CWnd> MakeControl(const CString& strClass) {

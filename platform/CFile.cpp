@@ -113,16 +113,7 @@ bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
     for (;;) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
             return false;
-        const char* pBegin = m_buffer.data() + m_nBufferPos;
-        const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
-        const auto* pStop = static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable));
-        const bool bStop = pStop != nullptr;
-        const size_t nRun = bStop ? static_cast<size_t>(pStop - pBegin) : nAvailable;
-        strText.Append(pBegin, static_cast<int>(nRun));
-        const size_t nTaken = bStop ? nRun + 1 : nRun;
-        m_nBufferPos += nTaken;
-        m_nPosition += nTaken;
-        if (bStop)
+        if (TakeBufferedRun(chStop, strText))
             return true;
     }
 }

@@ -46,18 +46,8 @@ public:
     // the same errors as taking them with Read one at a time, in runs.
     bool ReadUntil(char chStop, CString& strText) {
         // A run that ends inside the buffer, the usual case, stays inline.
-        if (m_nBufferPos < m_nBufferEnd) [[likely]] {
-            const char* pBegin = m_buffer.data() + m_nBufferPos;
-            const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
-            if (const auto* pStop =
-                    static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable))) {
-                const auto nRun = static_cast<size_t>(pStop - pBegin);
-                strText.Append(pBegin, static_cast<int>(nRun));
-                m_nBufferPos += nRun + 1;
-                m_nPosition += nRun + 1;
-                return true;
-            }
-        }
+        if (TakeBufferedRun(chStop, strText)) [[likely]]
+            return true;
         return ReadUntilFromSystem(chStop, strText);
     }
 
@@ -74,6 +64,22 @@ public:
 private:
     UINT ReadFromSystem(void* pBuffer, UINT nCount);
     bool ReadUntilFromSystem(char chStop, CString& strText);
+
+    // Takes the buffered bytes up to chStop, appending them and taking chStop too, or all of
+    // them when chStop is not among them; true when it was.
+    bool TakeBufferedRun(char chStop, CString& strText) {
+        const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
+        if (nAvailable == 0)
+            return false;
+        const char* pBegin = m_buffer.data() + m_nBufferPos;
+        const auto* pStop = static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable));
+        const size_t nRun = pStop ? static_cast<size_t>(pStop - pBegin) : nAvailable;
+        strText.Append(pBegin, static_cast<int>(nRun));
+        const size_t nTaken = pStop ? nRun + 1 : nRun;
+        m_nBufferPos += nTaken;
+        m_nPosition += nTaken;
+        return pStop != nullptr;
+    }
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
 

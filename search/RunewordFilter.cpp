@@ -38,6 +38,11 @@ void CRuneDlg::MapItemRows() {
     m_bItemRowsMapped = true;
 }
 
+void CRuneDlg::EnsureItemRowsMapped() {
+    if (!m_bItemRowsMapped)
+        MapItemRows();
+}
+
 bool CRuneDlg::TokenPasses(std::string_view strToken, int nRuneCount,
                            const bool* pItemChecked) const {
     if (const Keyword keyword = KeywordOf(strToken); keyword != Keyword::None) {
@@ -67,9 +72,7 @@ void CRuneDlg::RebuildRunewordList() {
     // With no database (its allocation failed) there is nothing to list.
     if (!m_pData)
         return;
-    // A set-up cut short never got to map the rows it had inserted.
-    if (!m_bItemRowsMapped)
-        MapItemRows();
+    EnsureItemRowsMapped();
     const CListCtrl& runeList = GetList(IDC_RUNE_LIST);
     const CListCtrl& itemList = GetList(IDC_ITEM_LIST);
     CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);

@@ -55,8 +55,7 @@ void CRuneDlg::ApplyToRuneRows(int nFirst, int nLast, Shortcut action) {
 void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
     {
         const RefreshHeldOff hold(m_bRefreshEnabled);
-        if (!m_bItemRowsMapped)
-            MapItemRows();
+        EnsureItemRowsMapped();
         CListCtrl& list = GetList(IDC_ITEM_LIST);
         // Check-all and clear-all take every row; a group takes the rows whose record is in it.
         auto affected = [&](int row) {

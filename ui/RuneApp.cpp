@@ -2,8 +2,6 @@
 
 #include "RuneDlg.h"
 
-#include <array>
-
 BEGIN_MESSAGE_MAP(CRuneApp, CWinApp)
     ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()

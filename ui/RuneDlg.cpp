@@ -3,8 +3,6 @@
 #include "CWinApp.h"
 #include "Gdi.h"
 
-#include <array>
-
 CRuneDlg::CRuneDlg(CWnd* pParent)
     : CDialog(IDD_MAIN_DIALOG, pParent),
       m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_MAIN_ICON) : 0) {}

@@ -71,6 +71,8 @@ private:
     // Resolves every item row once: the list sorts itself and its texts never change after the
     // set-up, so a row's record does not either. Check states are never kept here.
     void MapItemRows();
+    // Maps them now if a set-up cut short never got to it.
+    void EnsureItemRowsMapped();
 
     // The rebuild itself and its token test, over check states read afresh from the lists.
     void RebuildRunewordList();
