@@ -5,12 +5,15 @@
 #include "Controls.h"
 #include "DialogUnits.h"
 #include "DisplayText.h"
+#include "KeptRows.h"
 #include "Resources.h"
 #include "WebKeys.h"
 #include "XpmImage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -89,17 +92,61 @@ public:
     }
 
     void OnColumnsChanged(CListCtrl& list) override { DrawColumns(list); }
+    // A list emptied is nearly always filled again at once, mostly with the rows it had: it is
+    // drawn when the event is over, as the difference between what the page shows and the list.
+    void OnRowsCleared(CListCtrl&) override { m_bRefilling = true; }
     void OnRowInserted(CListCtrl& list, int nRow) override {
-        m_view.m_surface.InsertRow(m_nHandle, nRow);
-        DrawRow(list, nRow);
+        if (!m_bRefilling)
+            InsertDrawn(nRow, RowOf(list, nRow));
     }
-    void OnRowsCleared(CListCtrl&) override { m_view.m_surface.ClearRows(m_nHandle); }
     void OnItemTextChanged(CListCtrl& list, int nRow, int nColumn) override {
+        if (m_bRefilling || !IsDrawn(nRow))
+            return;
         m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
                                      Shown(list.GetItemText(nRow, nColumn)));
+        m_drawn[static_cast<size_t>(nRow)].texts = RowOf(list, nRow).texts;
     }
     void OnItemStateChanged(CListCtrl& list, int nRow, UINT, UINT) override {
-        DrawRowState(list, nRow);
+        if (!m_bRefilling && IsDrawn(nRow))
+            DrawState(nRow, RowOf(list, nRow));
+    }
+
+    // The list filled again during the event, drawn: the rows that stay as they are, those gone
+    // taken away, the new ones put in their places.
+    void FinishRefill() {
+        if (!m_bRefilling || m_bGone)
+            return;
+        m_bRefilling = false;
+        // Only a list is told that its rows were cleared.
+        const auto& list = static_cast<const CListCtrl&>(m_wnd);
+        std::vector<DrawnRow> fresh;
+        fresh.reserve(static_cast<size_t>(list.GetItemCount()));
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+            fresh.push_back(RowOf(list, nRow));
+        const std::vector<int> kept = KeptRows(m_drawn, fresh);
+        if (std::all_of(kept.begin(), kept.end(), [](int nOld) { return nOld < 0; })) {
+            // Nothing stays: the page builds the whole list anew faster.
+            if (!m_drawn.empty())
+                m_view.m_surface.ClearRows(m_nHandle);
+            m_drawn.clear();
+            for (size_t i = 0; i < fresh.size(); ++i)
+                InsertDrawn(static_cast<int>(i), std::move(fresh[i]));
+            return;
+        }
+        int nOld = 0; // the first old row not yet kept or taken away
+        int nAt = 0;  // where the row in hand stands on the page
+        for (size_t i = 0; i < fresh.size(); ++i, ++nAt) {
+            if (kept[i] < 0) {
+                InsertDrawn(nAt, std::move(fresh[i]));
+                continue;
+            }
+            for (; nOld < kept[i]; ++nOld)
+                RemoveDrawn(nAt);
+            ++nOld;
+            DrawState(nAt, fresh[i]);
+        }
+        while (static_cast<int>(m_drawn.size()) > nAt)
+            RemoveDrawn(nAt);
     }
 
     void DrawText() {
@@ -131,42 +178,77 @@ public:
         m_view.m_surface.SetColumns(m_nHandle, columns);
     }
 
-    void DrawRow(const CListCtrl& list, int nRow) {
-        const int nColumns = std::max(1, list.GetColumnCount());
-        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
-            const CString text = list.GetItemText(nRow, nColumn);
-            if (nColumn == 0 || !text.IsEmpty())
-                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
-        }
-        // A new row is drawn unchecked-less, unselected and without the focus already.
-        const bool bPlain =
-            list.GetCheck(nRow) < 0 && list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED) == 0;
-        if (!bPlain)
-            DrawRowState(list, nRow);
-    }
-
-    void DrawRowState(const CListCtrl& list, int nRow) {
-        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
-        m_view.m_surface.SetRowState(m_nHandle, nRow, list.GetCheck(nRow),
-                                     (nState & LVIS_SELECTED) != 0, (nState & LVIS_FOCUSED) != 0);
-    }
-
     // Everything the list holds already: it was filled before the view existed.
     void DrawWholeList(const CListCtrl& list) {
         DrawColumns(list);
-        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
-            m_view.m_surface.InsertRow(m_nHandle, nRow);
-            DrawRow(list, nRow);
-        }
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+            InsertDrawn(nRow, RowOf(list, nRow));
     }
 
     [[nodiscard]] bool IsGone() const { return m_bGone; }
 
 private:
+    static DrawnRow RowOf(const CListCtrl& list, int nRow) {
+        DrawnRow row;
+        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn)
+            row.texts.append(Shown(list.GetItemText(nRow, nColumn))).append(1, kCellEnd);
+        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
+        row.nChecked = list.GetCheck(nRow);
+        row.bSelected = (nState & LVIS_SELECTED) != 0;
+        row.bFocused = (nState & LVIS_FOCUSED) != 0;
+        return row;
+    }
+
+    [[nodiscard]] bool IsDrawn(int nRow) const {
+        return nRow >= 0 && static_cast<size_t>(nRow) < m_drawn.size();
+    }
+
+    void InsertDrawn(int nRow, DrawnRow row) {
+        if (nRow < 0 || static_cast<size_t>(nRow) > m_drawn.size())
+            return;
+        m_view.m_surface.InsertRow(m_nHandle, nRow);
+        // A new row's cells are empty already: the first is drawn, the others when not empty.
+        int nColumn = 0;
+        for (size_t nStart = 0, nEnd;
+             (nEnd = row.texts.find(kCellEnd, nStart)) != std::string::npos;
+             nStart = nEnd + 1, ++nColumn) {
+            if (nColumn == 0 || nEnd > nStart)
+                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
+                                             row.texts.substr(nStart, nEnd - nStart));
+        }
+        // A new row is drawn without a check box, unselected and without the focus.
+        const DrawnRow state{{}, row.nChecked, row.bSelected, row.bFocused};
+        row.nChecked = -1;
+        row.bSelected = row.bFocused = false;
+        m_drawn.insert(m_drawn.begin() + nRow, std::move(row));
+        DrawState(nRow, state);
+    }
+
+    void RemoveDrawn(int nRow) {
+        m_view.m_surface.RemoveRow(m_nHandle, nRow);
+        m_drawn.erase(m_drawn.begin() + nRow);
+    }
+
+    // The row's check box, selection and focus as the list has them, drawn where they differ.
+    void DrawState(int nRow, const DrawnRow& row) {
+        DrawnRow& drawn = m_drawn[static_cast<size_t>(nRow)];
+        if (drawn.nChecked == row.nChecked && drawn.bSelected == row.bSelected &&
+            drawn.bFocused == row.bFocused)
+            return;
+        drawn.nChecked = row.nChecked;
+        drawn.bSelected = row.bSelected;
+        drawn.bFocused = row.bFocused;
+        m_view.m_surface.SetRowState(m_nHandle, nRow, row.nChecked, row.bSelected, row.bFocused);
+    }
+
     DialogView& m_view;
     CWnd& m_wnd;
     int m_nHandle;
     bool m_bGone = false;
+    // What the page shows of a list, row by row, and whether the list was emptied during this
+    // event and not drawn since.
+    std::vector<DrawnRow> m_drawn;
+    bool m_bRefilling = false;
 };
 
 DialogView::DialogView(CDialog& dlg, PageSurface& surface) : m_pDlg(&dlg), m_surface(surface) {
@@ -322,6 +404,18 @@ void DialogView::OnWindowDestroying(CWnd&) {
 }
 
 void DialogView::Handle(const WebEvent& event) {
+    if (!m_pDlg)
+        return;
+    HandleNow(event);
+    DrawPending();
+}
+
+void DialogView::DrawPending() {
+    for (const auto& binding : m_bindings)
+        binding->FinishRefill();
+}
+
+void DialogView::HandleNow(const WebEvent& event) {
     if (!m_pDlg)
         return;
     switch (event.nType) {

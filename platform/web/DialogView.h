@@ -23,7 +23,11 @@ public:
     DialogView(const DialogView&) = delete;
     DialogView& operator=(const DialogView&) = delete;
 
+    // One user's action, and then what it changed drawn.
     void Handle(const WebEvent& event);
+    // Draws what is not drawn yet: lists filled again are drawn once the event is over, or
+    // before anything else is shown over them.
+    void DrawPending();
 
     // The handle of the control with the focus, or -1.
     [[nodiscard]] int FocusedHandle() const { return m_nFocus; }
@@ -42,6 +46,7 @@ private:
     void GiveInitialFocus();
     void MoveFocus(int nHandle);
 
+    void HandleNow(const WebEvent& event);
     void HandleKey(const WebEvent& event);
     bool HandleListKey(CWnd& control, const WebEvent& event);
     void HandleRowPress(int nHandle, int nRow, bool bOnCheckBox);

@@ -94,6 +94,10 @@ void JsSurface::InsertRow(int nHandle, int nRow) {
     web_insert_row(nHandle, nRow);
 }
 
+void JsSurface::RemoveRow(int nHandle, int nRow) {
+    web_remove_row(nHandle, nRow);
+}
+
 void JsSurface::ClearRows(int nHandle) {
     web_clear_rows(nHandle);
 }

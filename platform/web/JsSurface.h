@@ -19,6 +19,7 @@ public:
     void FocusControl(int nHandle) override;
     void SetColumns(int nHandle, const std::vector<Column>& columns) override;
     void InsertRow(int nHandle, int nRow) override;
+    void RemoveRow(int nHandle, int nRow) override;
     void ClearRows(int nHandle) override;
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override;
     void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) override;

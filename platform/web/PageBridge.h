@@ -17,6 +17,7 @@ void web_move_control(int handle, int left, int top, int width, int height);
 void web_focus_control(int handle);
 void web_set_columns(int handle, int count, const char* const* headings, const int* widths);
 void web_insert_row(int handle, int row);
+void web_remove_row(int handle, int row);
 void web_clear_rows(int handle);
 void web_set_cell_text(int handle, int row, int column, const char* text);
 void web_set_row_state(int handle, int row, int checked, int selected, int focused);

@@ -50,7 +50,7 @@ var PageLibrary = {
       '.pg-listmode .pg-rows{display:grid;grid-auto-flow:column;grid-auto-columns:max-content;' +
       'min-width:0;width:max-content}' +
       '.pg-row{display:flex;align-items:center;white-space:pre;box-sizing:border-box;' +
-      'padding:0 2px;border:1px solid transparent;content-visibility:auto;height:var(--row)}' +
+      'padding:0 2px;border:1px solid transparent;height:var(--row)}' +
       '.pg-listmode .pg-row{padding-right:4px}' +
       '.pg-row[aria-selected=true]{background:#c0c0c0}' +
       '.pg-list:focus .pg-row[aria-selected=true]{background:#0a246a;color:#fff}' +
@@ -62,12 +62,13 @@ var PageLibrary = {
       '.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
       // A grid's cells are placed at their column's offset and width, which the page lays out
       // far faster than a grid in every row.
-      '.pg-grid .pg-row{display:block;position:relative;width:var(--total,100%)}' +
-      '.pg-cell{overflow:hidden;text-overflow:ellipsis;white-space:pre;padding:0 4px}' +
+      '.pg-grid .pg-row{width:var(--total,100%)}' +
+      '.pg-cell{white-space:pre;padding:0 4px}' +
+      '.pg-cut{overflow:hidden;text-overflow:ellipsis}' +
       // A grid's rows far from view are not laid out until scrolled near, from their first
       // frame on; their size is fixed by their height and the columns' widths.
       '.pg-row.pg-far{content-visibility:hidden}' +
-      '.pg-gc{position:absolute;top:0;bottom:0;box-sizing:border-box;' +
+      '.pg-gc{flex:none;box-sizing:border-box;' +
       'line-height:calc(var(--row) - 2px)}' +
       '.pg-head{position:sticky;top:0;z-index:1;background:#d4d0c8;min-width:max-content}' +
       '.pg-head div{border:1px outset #fff;padding:0 4px;overflow:hidden;white-space:nowrap;' +
@@ -105,6 +106,34 @@ var PageLibrary = {
       }
       c.el.style.setProperty('--total', left + 'px');
       c.el.style.setProperty('--cols', widths.map(function (w) { return w + 'px'; }).join(' '));
+      c.list.forEach(function (r) {
+        for (var i = 0; i < r.cells.length; i++) Page.fitCell(c, r.cells[i], i);
+      });
+    },
+
+    // A cell is cut at its column's edge, with an ellipsis, only when its text is wider than
+    // the column: a clip on every cell would cost the page more to draw than all the rows.
+    fitCell: function (c, cell, column) {
+      if (!c.grid || cell.textWidth === undefined) return;
+      var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding;
+      // The page's own layout may differ from the measure by a fraction of a pixel.
+      var cut = cell.textWidth > room - 1;
+      if (cut !== cell.classList.contains('pg-cut')) cell.classList.toggle('pg-cut', cut);
+    },
+
+    // Left and right padding of a cell, as in the style above.
+    cellPadding: 8,
+
+    // A text's width in a list's font, measured without laying out the page.
+    textWidth: function (c, text) {
+      if (!Page.ruler) Page.ruler = document.createElement('canvas').getContext('2d');
+      if (!c.font) {
+        var style = getComputedStyle(c.el);
+        c.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
+                 style.fontFamily;
+      }
+      if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
+      return Page.ruler.measureText(text).width;
     },
 
     ensure: function () {
@@ -690,6 +719,17 @@ var PageLibrary = {
     if (c.grid) Page.later(c);
   },
 
+  web_remove_row: function (handle, row) {
+    var c = Page.control(handle);
+    var r = c && Page.rowEl(c, row);
+    if (!r) return;
+    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
+      c.el.removeAttribute('aria-activedescendant');
+    }
+    r.remove();
+    c.list.splice(row, 1);
+  },
+
   web_clear_rows: function (handle) {
     var c = Page.control(handle);
     if (!c) return;
@@ -720,9 +760,15 @@ var PageLibrary = {
       cells.push(cell);
     }
     var shown = UTF8ToString(text);
-    var node = cells[column].firstChild;
-    if (!node) cells[column].appendChild(document.createTextNode(shown));
+    var cell = cells[column];
+    var node = cell.firstChild;
+    if (!node) cell.appendChild(document.createTextNode(shown));
     else if (node.data !== shown) node.data = shown;
+    else return;
+    if (c.grid) {
+      cell.textWidth = Page.textWidth(c, shown);
+      Page.fitCell(c, cell, column);
+    }
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {

@@ -59,6 +59,7 @@ public:
 
     virtual void SetColumns(int nHandle, const std::vector<Column>& columns) = 0;
     virtual void InsertRow(int nHandle, int nRow) = 0;
+    virtual void RemoveRow(int nHandle, int nRow) = 0;
     virtual void ClearRows(int nHandle) = 0;
     virtual void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) = 0;
     // nChecked: 1 checked, 0 unchecked, -1 no check box.

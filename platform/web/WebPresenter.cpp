@@ -22,16 +22,22 @@ std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
 
 int WebPresenter::MessageBox(CWnd* /*pOwner*/, const CString& strText, const CString& strCaption,
                              UINT nType) {
+    // The dialogs behind the box show what the program has done so far.
+    for (const ModalRun& run : m_runs) {
+        if (run.pView)
+            run.pView->DrawPending();
+    }
     web_message_box(Shown(strText, TextLines::Multiline).c_str(), Shown(strCaption).c_str(),
                     static_cast<int>(nType & 0xF0));
     return IDOK;
 }
 
 void WebPresenter::RunModalLoop(CDialog& dlg) {
-    m_runs.push_back({&dlg, false});
+    m_runs.push_back({&dlg, false, nullptr});
     const size_t nRun = m_runs.size() - 1;
     {
         DialogView view(dlg, m_surface);
+        m_runs[nRun].pView = &view;
         web_ready();
         while (!m_runs[nRun].bEnded && !dlg.IsEnded()) {
             WebEvent event;
@@ -45,6 +51,7 @@ void WebPresenter::RunModalLoop(CDialog& dlg) {
             }
             view.Handle(event);
         }
+        m_runs[nRun].pView = nullptr;
     }
     m_runs.erase(m_runs.begin() + static_cast<std::ptrdiff_t>(nRun));
 }

@@ -32,6 +32,7 @@ private:
     struct ModalRun {
         CDialog* pDialog;
         bool bEnded;
+        DialogView* pView;
     };
 
     JsSurface m_surface;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using testing_support::CurrentDirScope;
@@ -56,6 +59,12 @@ protected:
         view->Handle(event);
     }
     CListCtrl& List(int nID) { return *static_cast<CListCtrl*>(dlg.GetDlgItem(nID)); }
+    // Handles are the controls' places among the dialog's children.
+    int HandleOf(int nID) {
+        const std::vector<CWnd*> children = dlg.GetChildren();
+        const auto it = std::find(children.begin(), children.end(), dlg.GetDlgItem(nID));
+        return it == children.end() ? -1 : static_cast<int>(it - children.begin());
+    }
     int CheckedRunes() {
         int n = 0;
         for (int row = 0; row < List(IDC_RUNE_LIST).GetItemCount(); ++row)
@@ -126,6 +135,78 @@ TEST_F(WebDialog, OnlyTheRowsThatChangedAreRedrawn) {
             runeCalls.push_back(call);
     }
     EXPECT_EQ(runeCalls, (std::vector<std::pair<int, int>>{{kRunes, 4}}));
+}
+
+// A list filled again is drawn as the difference: the rows that stay are not touched, those
+// gone are taken away and the new ones put in their places; the page then shows the list.
+TEST_F(WebDialog, AListFilledAgainRedrawsOnlyTheRowsThatCameOrWent) {
+    enum class Drawn { OnlyRemoved, OnlyInserted, SameRowsInPlace, Emptied, BuiltAnew };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        Drawn drawn;
+    } steps[] = {
+        {"a rune taken away hides its runewords", [&] { Press(kRunes, 0, true); },
+         Drawn::OnlyRemoved},
+        {"the rune given back shows them again", [&] { Press(kRunes, 0, true); },
+         Drawn::OnlyInserted},
+        {"a selection goes with the next rebuild",
+         [&] {
+             Press(kWords, 3, false);
+             Press(kRunes, 0, true);
+             Press(kRunes, 0, true);
+         },
+         Drawn::SameRowsInPlace},
+        {"no item type empties the list", [&] { Click(HandleOf(IDC_NO_ITEMS)); }, Drawn::Emptied},
+        {"an empty list is built anew", [&] { Click(kAllItems); }, Drawn::BuiltAnew},
+    };
+    Click(kAllRunes);
+    Click(kAllItems);
+    const CListCtrl& words = List(IDC_RUNEWORD_LIST);
+    for (const auto& step : steps) {
+        const int nBefore = words.GetItemCount();
+        page.rowsInserted = page.rowsRemoved = page.clears = 0;
+        step.act();
+        const int nAfter = words.GetItemCount();
+
+        const auto& rows = page.controls[kWords].rows;
+        ASSERT_EQ(rows.size(), static_cast<size_t>(nAfter)) << step.name;
+        for (int row = 0; row < nAfter; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                EXPECT_EQ(rows[row].cells.at(column), words.GetItemText(row, column).str())
+                    << step.name << ", row " << row;
+            }
+            EXPECT_EQ(rows[row].bSelected, words.GetItemState(row, LVIS_SELECTED) != 0);
+            EXPECT_EQ(rows[row].bFocused, words.GetItemState(row, LVIS_FOCUSED) != 0);
+        }
+        switch (step.drawn) {
+        case Drawn::OnlyRemoved:
+            EXPECT_LT(nAfter, nBefore) << step.name;
+            EXPECT_EQ(page.rowsRemoved, nBefore - nAfter) << step.name;
+            EXPECT_EQ(page.rowsInserted + page.clears, 0) << step.name;
+            break;
+        case Drawn::OnlyInserted:
+            EXPECT_GT(nAfter, nBefore) << step.name;
+            EXPECT_EQ(page.rowsInserted, nAfter - nBefore) << step.name;
+            EXPECT_EQ(page.rowsRemoved + page.clears, 0) << step.name;
+            break;
+        case Drawn::SameRowsInPlace:
+            EXPECT_EQ(nAfter, nBefore) << step.name;
+            EXPECT_EQ(page.rowsInserted, page.rowsRemoved) << step.name;
+            EXPECT_LT(page.rowsInserted, nAfter / 2) << step.name;
+            EXPECT_EQ(page.clears, 0) << step.name;
+            break;
+        case Drawn::Emptied:
+            EXPECT_EQ(nAfter, 0) << step.name;
+            EXPECT_EQ(page.clears, 1) << step.name;
+            EXPECT_EQ(page.rowsRemoved, 0) << step.name;
+            break;
+        case Drawn::BuiltAnew:
+            EXPECT_EQ(page.rowsInserted, nAfter) << step.name;
+            EXPECT_EQ(page.rowsRemoved + page.clears, 0) << step.name;
+            break;
+        }
+    }
 }
 
 TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {

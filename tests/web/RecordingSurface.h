@@ -63,8 +63,17 @@ public:
     void InsertRow(int nHandle, int nRow) override {
         auto& rows = controls[nHandle].rows;
         rows.insert(rows.begin() + nRow, Row{});
+        ++rowsInserted;
     }
-    void ClearRows(int nHandle) override { controls[nHandle].rows.clear(); }
+    void RemoveRow(int nHandle, int nRow) override {
+        auto& rows = controls[nHandle].rows;
+        rows.erase(rows.begin() + nRow);
+        ++rowsRemoved;
+    }
+    void ClearRows(int nHandle) override {
+        controls[nHandle].rows.clear();
+        ++clears;
+    }
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override {
         auto& cells = controls[nHandle].rows.at(static_cast<size_t>(nRow)).cells;
         if (cells.size() <= static_cast<size_t>(nColumn))
@@ -89,4 +98,7 @@ public:
     std::map<int, Drawn> controls;
     int focus = -1;
     std::vector<std::pair<int, int>> rowStateCalls;
+    int rowsInserted = 0;
+    int rowsRemoved = 0;
+    int clears = 0;
 };

@@ -289,6 +289,19 @@ test('column dividers set the runeword list\'s widths, fitted by a double click'
   await dialog().getByRole('button', { name: 'All Items' }).click();
   const headers = runewords().getByRole('columnheader');
   const widthOf = async (i) => (await headers.nth(i).boundingBox()).width;
+  // Every cell's text fits its column or is cut at its edge with an ellipsis: none runs over
+  // into the next column.
+  const cutCells = () => page.evaluate(() => {
+    let cut = 0;
+    for (const c of document.querySelectorAll('[role=grid] [role=gridcell]')) {
+      if (c.scrollWidth <= c.clientWidth) continue;
+      const style = getComputedStyle(c);
+      if (style.overflowX !== 'hidden' || style.textOverflow !== 'ellipsis') return -1;
+      ++cut;
+    }
+    return cut;
+  });
+  assert.ok(await cutCells() > 0, 'the sample has cells wider than their columns');
   const before = await widthOf(0);
   const divider = headers.nth(0).locator('.pg-divider');
   const box = await divider.boundingBox();
@@ -300,9 +313,11 @@ test('column dividers set the runeword list\'s widths, fitted by a double click'
     const h = document.querySelector('[role=grid] [role=columnheader]');
     return Math.abs(h.getBoundingClientRect().width - w) < 3;
   }, before + 40);
+  assert.ok(await cutCells() >= 0);
 
   // A double click fits the column to its widest text: no cell of it is cut off then.
   await headers.nth(2).locator('.pg-divider').dblclick();
   await page.waitForFunction(() => Array.from(document.querySelectorAll(
     '[role=grid] [role=row] [role=gridcell]:nth-child(3)')).every((c) => c.scrollWidth <= c.clientWidth));
+  assert.ok(await cutCells() >= 0);
 });

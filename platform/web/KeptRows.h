@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a row of a list on the page shows: its cells' texts, each ended by the byte 0xFF (never
+// a byte of UTF-8, so that no two rows' texts run together alike), and its state.
+struct DrawnRow {
+    std::string texts;
+    int nChecked = -1; // -1: no check box
+    bool bSelected = false;
+    bool bFocused = false;
+};
+
+constexpr char kCellEnd = '\xFF';
+
+// A list filled again mostly shows the rows it showed before, in the same order, with some gone
+// and some new. For each row of the new contents, the row of the old contents that shows the same
+// texts and can stay where it is, or -1 for a row to be drawn anew; the rows kept keep their
+// order, so that only the rows that came or went are drawn. Each new row keeps the next old row
+// alike.
+[[nodiscard]] std::vector<int> KeptRows(const std::vector<DrawnRow>& oldRows,
+                                        const std::vector<DrawnRow>& newRows);
