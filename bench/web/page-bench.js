@@ -1,9 +1,8 @@
 // Speed of the built page in headless Chromium, medians of 20 runs each:
 //  - navigation start to the dialog shown (its elements in place and the next frame drawn);
-//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown:
-//    the frame after it laid out and painted (a message posted from its animation frame callback
-//    is handled once that frame's style, layout and paint are done), and for comparison to that
-//    callback (before the layout) and to the page's elements complete;
+//  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown
+//    (the frame after it laid out and painted), with the page's elements complete and the frame
+//    begun on the way; and for comparison the same click when the runeword list stays empty;
 // and the page's size, whole and gzipped.
 //   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html
 'use strict';
@@ -16,11 +15,51 @@ const { chromium } = require(require.resolve('playwright-core', {
   paths: [path.join(__dirname, '..', '..', 'tests', 'web')] }));
 
 const RUNS = 20;
+const IDLE_MS = 100;
+const FRAME_MS = 1000 / 60;
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+// Clicks on a check box, each once the page has been idle a while and at a random point of the
+// display's frame, as a user's clicks come; for each, the times from the press to the page's
+// elements complete, to the next frame begun and to that frame laid out and painted (a message
+// posted from its animation frame callback is handled once the frame's style, layout and paint
+// are done).
+async function clicks(page, box) {
+  const times = { built: [], frame: [], shown: [], drawing: [] };
+  for (let i = 0; i < 2 * RUNS; ++i) {
+    await page.evaluate(() => {
+      window.clickMs = new Promise((resolve) => {
+        let start = 0;
+        document.addEventListener('mousedown', () => {
+          start = performance.now();
+          window.Page.onIdle = () => {
+            window.Page.onIdle = null;
+            const built = performance.now() - start;
+            requestAnimationFrame(() => {
+              const frame = performance.now() - start;
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () =>
+                resolve({ built, frame, shown: performance.now() - start });
+              channel.port2.postMessage(0);
+            });
+          };
+        }, { once: true, capture: true });
+      });
+    });
+    await page.waitForTimeout(IDLE_MS + Math.random() * FRAME_MS);
+    await box.click();
+    const click = await page.evaluate(() => window.clickMs);
+    times.built.push(click.built);
+    times.frame.push(click.frame);
+    times.shown.push(click.shown);
+    times.drawing.push(click.shown - click.frame);
+  }
+  return times;
 }
 
 (async () => {
@@ -56,44 +95,24 @@ function median(values) {
   await dialog.getByRole('button', { name: 'All Items' }).click();
   const box = dialog.getByRole('listbox', { name: 'Runes' })
     .getByRole('option', { name: 'Dern', exact: true }).locator('.pg-box');
-  const clicks = [];
-  const frames = [];
-  const builds = [];
-  for (let i = 0; i < 2 * RUNS; ++i) {
-    await page.evaluate(() => {
-      window.clickMs = new Promise((resolve) => {
-        let start = 0;
-        document.addEventListener('mousedown', () => {
-          start = performance.now();
-          window.Page.onIdle = () => {
-            window.Page.onIdle = null;
-            const built = performance.now() - start;
-            requestAnimationFrame(() => {
-              const frame = performance.now() - start;
-              const channel = new MessageChannel();
-              channel.port1.onmessage = () =>
-                resolve({built, frame, shown: performance.now() - start});
-              channel.port2.postMessage(0);
-            });
-          };
-        }, { once: true, capture: true });
-      });
-    });
-    await box.click();
-    const click = await page.evaluate(() => window.clickMs);
-    clicks.push(click.shown);
-    frames.push(click.frame);
-    builds.push(click.built);
-  }
+  const full = await clicks(page, box);
   const rows = await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
     .getByRole('row').count();
+  // The same click when the runeword list stays empty: what the browser takes to show a change
+  // of one check box, its frame's timing above all.
+  await dialog.getByRole('button', { name: 'No Items' }).click();
+  const empty = await clicks(page, box);
   await browser.close();
 
   const bytes = fs.readFileSync(pagePath);
   console.log(`navigation start to dialog shown: median ${median(loads).toFixed(1)} ms of ${RUNS}`);
-  console.log(`click on a rune's check box to ${rows} rows shown: median ` +
-              `${median(clicks).toFixed(1)} ms of ${clicks.length} (laid out and painted); its ` +
-              `elements complete after ${median(builds).toFixed(1)} ms, the next frame begun ` +
-              `after ${median(frames).toFixed(1)} ms`);
+  const ms = (values) => median(values).toFixed(1);
+  console.log(`click on a rune's check box to ${rows} rows shown: median ${ms(full.shown)} ms ` +
+              `of ${full.shown.length} (laid out and painted); its elements complete after ` +
+              `${ms(full.built)} ms, the next frame begun after ${ms(full.frame)} ms and drawn ` +
+              `in ${ms(full.drawing)} ms`);
+  console.log(`the same click with the runeword list empty: median ${ms(empty.shown)} ms ` +
+              `(elements ${ms(empty.built)} ms, frame begun ${ms(empty.frame)} ms, drawn in ` +
+              `${ms(empty.drawing)} ms)`);
   console.log(`page: ${bytes.length} bytes, ${zlib.gzipSync(bytes, { level: 9 }).length} gzipped`);
 })();

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -20,8 +22,12 @@ namespace {
 // A list row's height in design pixels: the font's height and a little room.
 constexpr int kDesignRowHeight = 17;
 
+std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
+    return ToUtf8(DecodeDisplayText(bytes, lines));
+}
+
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
-    return ToUtf8(DecodeDisplayText(text.str(), lines));
+    return Shown(std::string_view(text.str()), lines);
 }
 
 // A caption without its marker, and where the marked letter stands in what is shown.
@@ -188,10 +194,17 @@ public:
     [[nodiscard]] bool IsGone() const { return m_bGone; }
 
 private:
+    // The row's texts as the list holds them, each led by its length in four bytes: rows
+    // alike are equal, and only the rows drawn anew are decoded for the page.
     static DrawnRow RowOf(const CListCtrl& list, int nRow) {
         DrawnRow row;
-        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn)
-            row.texts.append(Shown(list.GetItemText(nRow, nColumn))).append(1, kCellEnd);
+        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
+            const CString text = list.GetItemText(nRow, nColumn);
+            const auto nLength = static_cast<uint32_t>(text.str().size());
+            for (int nShift = 0; nShift < 32; nShift += 8)
+                row.texts.push_back(static_cast<char>((nLength >> nShift) & 0xFF));
+            row.texts.append(text.str());
+        }
         const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
         row.nChecked = list.GetCheck(nRow);
         row.bSelected = (nState & LVIS_SELECTED) != 0;
@@ -208,13 +221,17 @@ private:
             return;
         m_view.m_surface.InsertRow(m_nHandle, nRow);
         // A new row's cells are empty already: the first is drawn, the others when not empty.
-        int nColumn = 0;
-        for (size_t nStart = 0, nEnd;
-             (nEnd = row.texts.find(kCellEnd, nStart)) != std::string::npos;
-             nStart = nEnd + 1, ++nColumn) {
-            if (nColumn == 0 || nEnd > nStart)
-                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
-                                             row.texts.substr(nStart, nEnd - nStart));
+        const std::string_view texts = row.texts;
+        size_t nAt = 0;
+        for (int nColumn = 0; nAt + 4 <= texts.size(); ++nColumn) {
+            uint32_t nLength = 0;
+            for (int nShift = 0; nShift < 32; nShift += 8)
+                nLength |= static_cast<uint32_t>(static_cast<unsigned char>(texts[nAt++]))
+                           << nShift;
+            const std::string_view text = texts.substr(nAt, nLength);
+            nAt += text.size();
+            if (nColumn == 0 || !text.empty())
+                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
         // A new row is drawn without a check box, unselected and without the focus.
         const DrawnRow state{{}, row.nChecked, row.bSelected, row.bFocused};

@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-// What a row of a list on the page shows: its cells' texts, each ended by the byte 0xFF (never
-// a byte of UTF-8, so that no two rows' texts run together alike), and its state.
+// What a row of a list on the page shows: its cells' texts, written so that rows that show the
+// same are equal and no others, and its state.
 struct DrawnRow {
     std::string texts;
     int nChecked = -1; // -1: no check box
     bool bSelected = false;
     bool bFocused = false;
 };
-
-constexpr char kCellEnd = '\xFF';
 
 // A list filled again mostly shows the rows it showed before, in the same order, with some gone
 // and some new. For each row of the new contents, the row of the old contents that shows the same

@@ -60,8 +60,9 @@ var PageLibrary = {
       '.pg-row[aria-checked=true] .pg-box::after{content:"";position:absolute;left:3px;top:0;' +
       'width:3px;height:6px;border:solid #000;border-width:0 2px 2px 0;transform:rotate(45deg)}' +
       '.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
-      // A grid's cells are placed at their column's offset and width, which the page lays out
-      // far faster than a grid in every row.
+      // A grid's row is as wide as its columns, each cell as wide as its column: a row of fixed
+      // widths, which the page lays out far faster than a grid in every row, with no layer or
+      // clip of its own to draw.
       '.pg-grid .pg-row{width:var(--total,100%)}' +
       '.pg-cell{white-space:pre;padding:0 4px}' +
       '.pg-cut{overflow:hidden;text-overflow:ellipsis}' +
@@ -90,7 +91,7 @@ var PageLibrary = {
     columnRules: function (count) {
       var rules = '';
       for (var i = 0; i < count; i++) {
-        rules += '.pg-c' + i + '{left:var(--l' + i + ',0);width:var(--w' + i + ',100%)}';
+        rules += '.pg-c' + i + '{width:var(--w' + i + ',100%)}';
       }
       return rules;
     },
@@ -98,13 +99,12 @@ var PageLibrary = {
     // The columns' widths in pixels, for the heading's grid and for each row's cells.
     setColumnWidths: function (c, widths) {
       c.widths = widths;
-      var left = 0;
+      var total = 0;
       for (var i = 0; i < widths.length; i++) {
-        c.el.style.setProperty('--l' + i, left + 'px');
         c.el.style.setProperty('--w' + i, widths[i] + 'px');
-        left += widths[i];
+        total += widths[i];
       }
-      c.el.style.setProperty('--total', left + 'px');
+      c.el.style.setProperty('--total', total + 'px');
       c.el.style.setProperty('--cols', widths.map(function (w) { return w + 'px'; }).join(' '));
       c.list.forEach(function (r) {
         for (var i = 0; i < r.cells.length; i++) Page.fitCell(c, r.cells[i], i);

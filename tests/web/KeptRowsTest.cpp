@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
-// Rows of cells written "a|b": each cell ended as on the page.
 std::vector<DrawnRow> Rows(std::initializer_list<const char*> rows) {
     std::vector<DrawnRow> drawn;
-    for (const char* row : rows) {
-        std::string texts(row);
-        std::replace(texts.begin(), texts.end(), '|', kCellEnd);
-        drawn.push_back({texts + kCellEnd});
-    }
+    for (const char* row : rows)
+        drawn.push_back({row});
     return drawn;
 }
 
@@ -34,7 +28,6 @@ TEST(KeptRows, KeepsEachRowThatStaysInOrder) {
         {"a row moved up is drawn anew", Rows({"a", "b", "c"}), Rows({"c", "a", "b"}), {2, -1, -1}},
         {"nothing before", Rows({}), Rows({"a", "b"}), {-1, -1}},
         {"nothing after", Rows({"a", "b"}), Rows({}), {}},
-        {"cells are told apart", Rows({"ab|c", "a|bc"}), Rows({"a|bc"}), {1}},
     };
     for (const auto& each : cases)
         EXPECT_EQ(KeptRows(each.before, each.after), each.kept) << each.name;

@@ -169,10 +169,22 @@ test('a long runeword list shows the rows scrolled to, and soon every cell to a 
     });
   }));
   assert.ok(lastShown);
-  await page.waitForFunction(() => Array.from(document.querySelectorAll('[role=grid] [role=gridcell]'))
-    .every((c) => c.checkVisibility()), null, { timeout: 5000 });
-  const cells = await runewords().getByRole('rowgroup').getByRole('gridcell').count();
-  assert.equal(cells, 3 * headless(['button:All Runes', 'button:All Items']).rows.length);
+  // What a screen reader gets is the browser's accessibility tree: soon every cell is there,
+  // named by its text, far from view or not.
+  const expected = headless(['button:All Runes', 'button:All Items']).rows;
+  const readable = async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    return nodes.filter((n) => !n.ignored && n.role && n.role.value === 'gridcell')
+      .map((n) => (n.name ? n.name.value : ''));
+  };
+  let cells = [];
+  for (const start = Date.now(); Date.now() - start < 5000; await page.waitForTimeout(50)) {
+    cells = await readable();
+    if (cells.length >= 3 * expected.length) break;
+  }
+  assert.deepEqual(cells, expected.flatMap((row) => row.split('\t')));
 });
 
 test('the keyboard works the dialog', async () => {
