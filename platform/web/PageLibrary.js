@@ -62,8 +62,9 @@ var PageLibrary = {
       '.pg-head{display:grid;grid-template-columns:var(--cols,100%)}' +
       // A grid's row is as wide as its columns, each cell as wide as its column: a row of fixed
       // widths, which the page lays out far faster than a grid in every row, with no layer or
-      // clip of its own to draw.
-      '.pg-grid .pg-row{width:var(--total,100%)}' +
+      // clip of its own to draw. Its size and layout are its own, so that rows moved up or down
+      // by rows coming or going are not laid out or styled again.
+      '.pg-grid .pg-row{width:var(--total,100%);contain:size layout style}' +
       '.pg-cell{white-space:pre;padding:0 4px}' +
       '.pg-cut{overflow:hidden;text-overflow:ellipsis}' +
       // A grid's rows far from view are not laid out until scrolled near, from their first
