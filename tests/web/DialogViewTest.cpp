@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -206,6 +207,58 @@ TEST_F(WebDialog, AListFilledAgainRedrawsOnlyTheRowsThatCameOrWent) {
             EXPECT_EQ(page.rowsRemoved + page.clears, 0) << step.name;
             break;
         }
+    }
+}
+
+// Whatever a user does, each list on the page shows its control's rows, texts and states once
+// the event is over.
+TEST_F(WebDialog, ThePageShowsEveryListAfterEachStepOfALongSession) {
+    const auto expectPageShows = [&](int nHandle, int nID, int nStep) {
+        const CListCtrl& list = List(nID);
+        const auto& rows = page.controls[nHandle].rows;
+        ASSERT_EQ(rows.size(), static_cast<size_t>(list.GetItemCount())) << "step " << nStep;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const auto& drawn = rows[static_cast<size_t>(row)];
+            for (int column = 0; column < std::max(1, list.GetColumnCount()); ++column) {
+                const std::string cell = static_cast<size_t>(column) < drawn.cells.size()
+                                             ? drawn.cells[static_cast<size_t>(column)]
+                                             : std::string();
+                ASSERT_EQ(cell, list.GetItemText(row, column).str()) << "step " << nStep;
+            }
+            ASSERT_EQ(drawn.nChecked, list.GetCheck(row)) << "step " << nStep;
+            ASSERT_EQ(drawn.bSelected, list.GetItemState(row, LVIS_SELECTED) != 0);
+            ASSERT_EQ(drawn.bFocused, list.GetItemState(row, LVIS_FOCUSED) != 0);
+        }
+    };
+    std::vector<int> shortcuts;
+    for (const auto& [nHandle, drawn] : page.controls) {
+        if (drawn.control.kind == PageSurface::Kind::Button && nHandle != kExit)
+            shortcuts.push_back(nHandle);
+    }
+    std::mt19937 random(20261222);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int nStep = 0; nStep < 600; ++nStep) {
+        switch (pick(6)) {
+        case 0:
+        case 1:
+            Press(kRunes, pick(33), true);
+            break;
+        case 2:
+            Press(kItems, pick(18), pick(4) != 0);
+            break;
+        case 3:
+            Click(shortcuts[static_cast<size_t>(pick(static_cast<int>(shortcuts.size())))]);
+            break;
+        case 4:
+            Press(kWords, pick(List(IDC_RUNEWORD_LIST).GetItemCount() + 1) - 1, false);
+            break;
+        default:
+            Key(kWords, pick(2) ? kKeyDown : kKeyUp);
+            break;
+        }
+        expectPageShows(kRunes, IDC_RUNE_LIST, nStep);
+        expectPageShows(kItems, IDC_ITEM_LIST, nStep);
+        expectPageShows(kWords, IDC_RUNEWORD_LIST, nStep);
     }
 }
 
