@@ -22,12 +22,8 @@ namespace {
 // A list row's height in design pixels: the font's height and a little room.
 constexpr int kDesignRowHeight = 17;
 
-std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
-    return ToUtf8(DecodeDisplayText(bytes, lines));
-}
-
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
-    return Shown(std::string_view(text.str()), lines);
+    return ToUtf8(DecodeDisplayText(text.str(), lines));
 }
 
 // A caption without its marker, and where the marked letter stands in what is shown.
@@ -103,7 +99,7 @@ public:
     void OnRowsCleared(CListCtrl&) override { m_bRefilling = true; }
     void OnRowInserted(CListCtrl& list, int nRow) override {
         if (!m_bRefilling)
-            InsertDrawn(nRow, RowOf(list, nRow));
+            InsertDrawn(list, nRow);
     }
     void OnItemTextChanged(CListCtrl& list, int nRow, int nColumn) override {
         if (m_bRefilling || !IsDrawn(nRow))
@@ -135,24 +131,25 @@ public:
             if (!m_drawn.empty())
                 m_view.m_surface.ClearRows(m_nHandle);
             m_drawn.clear();
-            for (size_t i = 0; i < fresh.size(); ++i)
-                InsertDrawn(static_cast<int>(i), std::move(fresh[i]));
+            for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+                InsertDrawn(list, nRow, std::move(fresh[static_cast<size_t>(nRow)]));
             return;
         }
+        // The rows before the one in hand are drawn already, so it goes to its own place.
         int nOld = 0; // the first old row not yet kept or taken away
-        int nAt = 0;  // where the row in hand stands on the page
-        for (size_t i = 0; i < fresh.size(); ++i, ++nAt) {
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
+            const auto i = static_cast<size_t>(nRow);
             if (kept[i] < 0) {
-                InsertDrawn(nAt, std::move(fresh[i]));
+                InsertDrawn(list, nRow, std::move(fresh[i]));
                 continue;
             }
             for (; nOld < kept[i]; ++nOld)
-                RemoveDrawn(nAt);
+                RemoveDrawn(nRow);
             ++nOld;
-            DrawState(nAt, fresh[i]);
+            DrawState(nRow, fresh[i]);
         }
-        while (static_cast<int>(m_drawn.size()) > nAt)
-            RemoveDrawn(nAt);
+        while (static_cast<int>(m_drawn.size()) > list.GetItemCount())
+            RemoveDrawn(list.GetItemCount());
     }
 
     void DrawText() {
@@ -188,14 +185,14 @@ public:
     void DrawWholeList(const CListCtrl& list) {
         DrawColumns(list);
         for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
-            InsertDrawn(nRow, RowOf(list, nRow));
+            InsertDrawn(list, nRow);
     }
 
     [[nodiscard]] bool IsGone() const { return m_bGone; }
 
 private:
     // The row's texts as the list holds them, each led by its length in four bytes: rows
-    // alike are equal, and only the rows drawn anew are decoded for the page.
+    // alike are equal, and no row is decoded for the page only to be compared.
     static DrawnRow RowOf(const CListCtrl& list, int nRow) {
         DrawnRow row;
         for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
@@ -216,21 +213,19 @@ private:
         return nRow >= 0 && static_cast<size_t>(nRow) < m_drawn.size();
     }
 
-    void InsertDrawn(int nRow, DrawnRow row) {
+    // The list's row nRow drawn as a new row at the same place on the page; row is what RowOf
+    // makes of it, when made already.
+    void InsertDrawn(const CListCtrl& list, int nRow) {
+        InsertDrawn(list, nRow, RowOf(list, nRow));
+    }
+    void InsertDrawn(const CListCtrl& list, int nRow, DrawnRow row) {
         if (nRow < 0 || static_cast<size_t>(nRow) > m_drawn.size())
             return;
         m_view.m_surface.InsertRow(m_nHandle, nRow);
         // A new row's cells are empty already: the first is drawn, the others when not empty.
-        const std::string_view texts = row.texts;
-        size_t nAt = 0;
-        for (int nColumn = 0; nAt + 4 <= texts.size(); ++nColumn) {
-            uint32_t nLength = 0;
-            for (int nShift = 0; nShift < 32; nShift += 8)
-                nLength |= static_cast<uint32_t>(static_cast<unsigned char>(texts[nAt++]))
-                           << nShift;
-            const std::string_view text = texts.substr(nAt, nLength);
-            nAt += text.size();
-            if (nColumn == 0 || !text.empty())
+        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
+            const CString text = list.GetItemText(nRow, nColumn);
+            if (nColumn == 0 || !text.IsEmpty())
                 m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
         // A new row is drawn without a check box, unselected and without the focus.
@@ -433,8 +428,6 @@ void DialogView::DrawPending() {
 }
 
 void DialogView::HandleNow(const WebEvent& event) {
-    if (!m_pDlg)
-        return;
     switch (event.nType) {
     case WebEvent::Click:
         if (CWnd* pButton = Control(event.nHandle); pButton && IsUsable(*pButton)) {
