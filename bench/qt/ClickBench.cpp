@@ -3,8 +3,8 @@
 
 #include "CWinApp.h"
 #include "CapacityData.h"
-#include "DialogWindow.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "QtPresenter.h"
 #include "RuneDlg.h"
 

@@ -2,8 +2,8 @@
 // the dialog as soon as it has been painted once. Timed as a whole process by startup.sh.
 
 #include "CWinApp.h"
-#include "DialogWindow.h"
 #include "EntryPoint.h"
+#include "QtDialogView.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,9 +5,9 @@
 
 #include "CWinApp.h"
 #include "CapacityData.h"
-#include "DialogBridge.h"
 #include "NativeClick.h"
 #include "RuneDlg.h"
+#include "Win32DialogView.h"
 #include "Win32Presenter.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "QtPresenter.h"
 
 #include "CDialog.h"
-#include "DialogWindow.h"
 #include "MessageBox.h"
+#include "QtDialogView.h"
 #include "QtDisplayText.h"
 #include "Resources.h"
 

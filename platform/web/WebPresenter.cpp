@@ -1,10 +1,10 @@
 #include "WebPresenter.h"
 
 #include "CDialog.h"
-#include "DialogView.h"
 #include "DisplayText.h"
 #include "MessageBox.h"
 #include "PageBridge.h"
+#include "WebDialogView.h"
 #include "WebKeys.h"
 
 #include <algorithm>

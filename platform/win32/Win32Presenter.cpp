@@ -1,9 +1,9 @@
 #include "Win32Presenter.h"
 
 #include "CDialog.h"
-#include "DialogBridge.h"
 #include "DisplayText.h"
 #include "NativeDialog.h"
+#include "Win32DialogView.h"
 
 #include <algorithm>
 

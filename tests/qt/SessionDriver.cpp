@@ -7,9 +7,9 @@
 // or 3 when a check failed.
 
 #include "CListCtrl.h"
-#include "DialogWindow.h"
 #include "EntryPoint.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "VersionFields.h"
 #include "resource.h"
 

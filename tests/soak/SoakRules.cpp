@@ -1,6 +1,6 @@
 #include "SoakRules.h"
 
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 #include "QtDisplayText.h"
 
 #include <QAbstractItemView>

@@ -4,7 +4,7 @@
 // the user; a failure names the event and the seed.
 
 #include "CWinApp.h"
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 #include "QtPresenter.h"
 #include "ReferenceData.h"
 #include "RuneDlg.h"

@@ -1,8 +1,8 @@
 #include "SoakUser.h"
 
 #include "ButtonWidget.h"
-#include "DialogWindow.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "resource.h"
 
 #include <QApplication>

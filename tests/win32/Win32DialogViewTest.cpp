@@ -1,7 +1,7 @@
 // The bridge between the layer's dialog and the system's: the system's controls show the
 // layer's state, and what the user does to them becomes the layer's own calls.
 
-#include "DialogBridge.h"
+#include "Win32DialogView.h"
 #include "DialogUnits.h"
 #include "NativeProbe.h"
 #include "TestDialog.h"

@@ -1,4 +1,4 @@
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 
 #include "AccessibleNames.h"
 #include "ButtonWidget.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ListKeys.h"
 #include "PageSurface.h"
 #include "WebEvent.h"
+#include "WebListKeys.h"
 #include "WindowObserver.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The web presenter's dialog on a page that records what it was given: the layout and names
 // from the template, and each user's action turned into the layer's own calls.
 
-#include "DialogView.h"
+#include "WebDialogView.h"
 #include "DialogFixture.h"
 #include "RecordingSurface.h"
 #include "WebKeys.h"

@@ -1,4 +1,4 @@
-#include "DialogView.h"
+#include "WebDialogView.h"
 
 #include "CDialog.h"
 #include "CListCtrl.h"

@@ -1,4 +1,4 @@
-#include "DialogBridge.h"
+#include "Win32DialogView.h"
 
 #include "Controls.h"
 #include "DisplayText.h"
