@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     {
         CRuneDlg dlg;
         dlg.Create(IDD_MAIN_DIALOG);
-        DialogBridge bridge(dlg, nullptr);
+        Win32DialogView bridge(dlg, nullptr);
         void* hDlg = bridge.Native().Handle();
         bench_native::Show(hDlg);
         dlg.GetDlgItem(IDC_ALL_RUNES)->SendMessage(BM_CLICK);

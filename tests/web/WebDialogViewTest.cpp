@@ -77,7 +77,7 @@ protected:
     testing_support::RecordingPresenter presenter;
     CRuneDlg dlg;
     RecordingSurface page;
-    std::optional<DialogView> view;
+    std::optional<WebDialogView> view;
 };
 
 TEST_F(WebDialog, IsLaidOutFromTheTemplateWithItsNames) {
