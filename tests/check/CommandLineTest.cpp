@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.runewords = kBadRune, .itemTypes = std::nullopt},
                  {"DIR"},
                  2,
-                 {"DIR/runewords.txt:3: error: 'Zod'", "DIR/itemtypes.txt: error: cannot open",
+                 {"DIR/runewords.txt:3: error: 'Zod'", "DIR/itemtypes.txt:1: error: cannot open",
                   "2 errors, 0 warnings"}},
         ExitCase{"quietUnreadableStillExitsTwo",
                  {.runeNames = std::nullopt},
