@@ -2,6 +2,7 @@
 
 #include "Checker.h"
 
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -10,6 +11,7 @@ namespace check {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kUnreadableStatus = 2;
 
 constexpr const char* kHelp =
     "Usage: tavorin-check [OPTIONS] [DIR]\n"
@@ -28,7 +30,7 @@ constexpr const char* kHelp =
     "  -h, --help    print this help and exit\n"
     "\n"
     "Exit status: 0 without errors (warnings allowed), 1 with errors,\n"
-    "2 when a file cannot be read or the arguments are wrong.\n";
+    "2 when a file cannot be read, memory runs out or the arguments are wrong.\n";
 
 struct Options {
     bool help = false;
@@ -74,13 +76,20 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << kHelp;
         return 0;
     }
-    const Report report = CheckDataFiles(options->dir);
-    if (!options->quiet) {
-        for (const Diagnostic& diagnostic : report.diagnostics)
-            out << FormatDiagnostic(diagnostic) << '\n';
+    try {
+        const Report report = CheckDataFiles(options->dir);
+        if (!options->quiet) {
+            for (const Diagnostic& diagnostic : report.diagnostics)
+                out << FormatDiagnostic(diagnostic) << '\n';
+        }
+        out << report.Summary() << '\n';
+        return report.ExitStatus();
+    } catch (const std::bad_alloc&) {
+        // As for a file that cannot be read: the files were not checked.
+        out.flush();
+        err << "tavorin-check: out of memory: the data files are too large to check\n";
+        return kUnreadableStatus;
     }
-    out << report.Summary() << '\n';
-    return report.ExitStatus();
 }
 
 } // namespace check
