@@ -5,12 +5,16 @@
 #include "DisplayText.h"
 #include "MessageBox.h"
 #include "PageBridge.h"
+#include "WebKeys.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 
-static_assert(offsetof(WebEvent, timeMs) == 32, "PageLibrary.js writes the event at these offsets");
+static_assert(offsetof(WebEvent, timeMs) == 32,
+              "the page's script writes the event at these offsets");
+static_assert(static_cast<UINT>(kIconError) == MB_ICONERROR,
+              "the page draws the error box's picture for this");
 
 namespace {
 
