@@ -73,7 +73,7 @@ RowMask CRunewordFilter::AllowedItemRows(const CRuneData& data, const CString& s
         }
         // The limits come from the first record of that name, whichever row of that text is
         // checked: the rows of that text are the rows that resolve to that record.
-        const int nRecord = data.FindItemType(CString(strToken));
+        const int nRecord = data.FindItemTypeView(strToken);
         const ItemTypeInfo* pRecord = data.GetItemTypeRecord(nRecord);
         if (!pRecord || !NamedTypeTakes(*pRecord, nRuneCount))
             return;

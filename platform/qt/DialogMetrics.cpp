@@ -42,6 +42,11 @@ int DialogMetrics::toPixelHeight(int designHeight) const {
     return toPixels(CRect(0, 0, 0, designHeight)).height();
 }
 
+int DialogMetrics::toRowHeight(int designHeight) const {
+    const double fy = static_cast<double>(m_charHeight) / kDesignBaseUnitY;
+    return std::max(1, static_cast<int>(std::floor(designHeight * fy)));
+}
+
 int DialogMetrics::toDesignWidth(int pixelWidth) const {
     if (pixelWidth <= 0 || m_averageCharWidth <= 0)
         return 0;

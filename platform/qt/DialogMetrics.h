@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QRect toPixels(const CRect& designRect) const;
     [[nodiscard]] int toPixelWidth(int designWidth) const;
     [[nodiscard]] int toPixelHeight(int designHeight) const;
+    // A list row's height, rounded down: rows stacked in a list then never need more than the
+    // list's own height mapped, which rounding each of them up would.
+    [[nodiscard]] int toRowHeight(int designHeight) const;
     // Back from pixels, for a width a user sets: the design width that maps nearest to it, and
     // the narrowest one that maps to at least as many pixels.
     [[nodiscard]] int toDesignWidth(int pixelWidth) const;

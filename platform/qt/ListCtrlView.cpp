@@ -2,16 +2,18 @@
 
 #include "ListCtrlModel.h"
 #include "ListHeaderView.h"
-#include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
 #include "QtDisplayText.h"
+#include "QtListKeys.h"
 #include "WindowAppearance.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>
@@ -35,10 +37,34 @@ template <> void ListCtrlView<QListView>::followModeLayout() {
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
     const int columnWidth = m_metrics.toPixelWidth(m_list.GetColumnWidth(0));
-    const int rowHeight = m_metrics.toPixelHeight(kDesignRowHeight);
-    m_pDelegate->setRowHeight(rowHeight);
-    setGridSize(QSize(columnWidth > 0 ? columnWidth : 1, rowHeight));
+    QSize grid(columnWidth > 0 ? columnWidth : 1, m_metrics.toRowHeight(kDesignRowHeight));
+    if (cannotScroll())
+        grid = fittedGrid(grid);
+    m_pDelegate->setRowHeight(grid.height());
+    setGridSize(grid);
     setSpacing(0);
+    holdScrollAtOrigin();
+}
+
+template <> QSize ListCtrlView<QListView>::fittedGrid(QSize grid) const {
+    // The design numbers are the platform's at its standard metrics: as many columns as the
+    // control's outer width holds, each as tall as its share of the rows. A font, style or
+    // scale that makes rows taller or the frame wider shrinks rows and columns to the viewport,
+    // so that every row shows whole; a name cut short shows whole in its tip.
+    const int rows = m_list.GetItemCount();
+    if (rows <= 0)
+        return grid;
+    const QSize area = maximumViewportSize();
+    const int columns = std::max(1, width() / grid.width());
+    const int rowsPerColumn = (rows + columns - 1) / columns;
+    // The view starts a new column once a row would reach the viewport's last pixel line.
+    const int fittedHeight = std::max(1, (area.height() - 1) / rowsPerColumn);
+    const int fittedWidth = std::max(1, area.width() / columns);
+    return {std::min(grid.width(), fittedWidth), std::min(grid.height(), fittedHeight)};
+}
+
+template <> QSize ListCtrlView<QTreeView>::fittedGrid(QSize grid) const {
+    return grid;
 }
 
 template <> void ListCtrlView<QTreeView>::followModeLayout() {
@@ -47,7 +73,7 @@ template <> void ListCtrlView<QTreeView>::followModeLayout() {
     setUniformRowHeights(true);
     setAllColumnsShowFocus(selectsWholeRows());
     setSortingEnabled(false);
-    m_pDelegate->setRowHeight(m_metrics.toPixelHeight(kDesignRowHeight));
+    m_pDelegate->setRowHeight(m_metrics.toRowHeight(kDesignRowHeight));
     QHeaderView* pHeader = header();
     pHeader->setHidden((m_list.GetStyle() & LVS_NOCOLUMNHEADER) != 0);
     pHeader->setSectionsClickable((m_list.GetStyle() & LVS_NOSORTHEADER) == 0);
@@ -84,7 +110,7 @@ template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const {
 template <typename View>
 ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent)
     : View(parent), m_list(list), m_metrics(metrics), m_pModel(new ListCtrlModel(list, this)),
-      m_pDelegate(new ListRowDelegate(metrics.toPixelHeight(kDesignRowHeight), this)) {
+      m_pDelegate(new ListRowDelegate(metrics.toRowHeight(kDesignRowHeight), this)) {
     installHeader();
     this->setModel(m_pModel);
     QItemSelectionModel* pDefault = this->selectionModel();
@@ -119,6 +145,21 @@ ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, 
                      [this] { followWindow(); });
     QObject::connect(m_pModel, &QAbstractItemModel::columnsInserted, this,
                      [this] { followModeLayout(); });
+    // The rows' share of a list that cannot scroll depends on how many there are.
+    const auto refit = [this] {
+        if (m_pModel->list() && isListMode() && cannotScroll())
+            followModeLayout();
+    };
+    QObject::connect(m_pModel, &QAbstractItemModel::rowsInserted, this, refit);
+    QObject::connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, refit);
+    QObject::connect(m_pModel, &QAbstractItemModel::modelReset, this, refit);
+    // Whatever moved them, the scroll bars of a list that cannot scroll go back to the start.
+    for (QScrollBar* pBar : {this->horizontalScrollBar(), this->verticalScrollBar()}) {
+        QObject::connect(pBar, &QScrollBar::valueChanged, this, [this](int value) {
+            if (value != 0 && m_pModel->list())
+                holdScrollAtOrigin();
+        });
+    }
     followWindow();
     followAllRows();
 }
@@ -127,6 +168,32 @@ template <typename View> ListCtrlView<View>::~ListCtrlView() = default;
 
 template <typename View> bool ListCtrlView<View>::isListMode() const {
     return (m_list.GetStyle() & LVS_TYPEMASK) == LVS_LIST;
+}
+
+template <typename View> bool ListCtrlView<View>::cannotScroll() const {
+    return (m_list.GetStyle() & LVS_NOSCROLL) != 0;
+}
+
+template <typename View> void ListCtrlView<View>::holdScrollAtOrigin() {
+    if (!cannotScroll())
+        return;
+    this->horizontalScrollBar()->setValue(0);
+    this->verticalScrollBar()->setValue(0);
+}
+
+template <typename View>
+void ListCtrlView<View>::scrollTo(const QModelIndex& index, QAbstractItemView::ScrollHint hint) {
+    if (m_pModel->list() && cannotScroll())
+        return;
+    View::scrollTo(index, hint);
+}
+
+template <typename View> void ListCtrlView<View>::wheelEvent(QWheelEvent* event) {
+    if (m_pModel->list() && cannotScroll()) {
+        event->ignore();
+        return;
+    }
+    View::wheelEvent(event);
 }
 
 template <typename View> bool ListCtrlView<View>::selectsWholeRows() const {
@@ -177,7 +244,7 @@ template <typename View> int ListCtrlView<View>::focusedRow() const {
 }
 
 template <typename View> int ListCtrlView<View>::rowsPerPage() const {
-    const int rowHeight = m_metrics.toPixelHeight(kDesignRowHeight);
+    const int rowHeight = m_pDelegate->rowHeight();
     return rowHeight > 0 ? this->viewport()->height() / rowHeight : 1;
 }
 

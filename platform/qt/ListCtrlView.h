@@ -24,6 +24,9 @@ public:
     [[nodiscard]] ListCtrlModel& listModel() const { return *m_pModel; }
     // Where row's check box is drawn, in viewport coordinates; empty without check boxes.
     [[nodiscard]] QRect checkBoxRect(int row) const;
+    // A list without scrolling keeps its first row at the top left, whatever gets the focus.
+    void scrollTo(const QModelIndex& index,
+                  QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // A report list's header turns a divider's drag or double click into the control's width.
@@ -38,6 +42,10 @@ private:
     [[nodiscard]] int fittedWidth(int column) const;
     void followWindow();
     void followModeLayout();
+    // A list-mode list that cannot scroll: rows and columns shrunk to what its area holds.
+    [[nodiscard]] QSize fittedGrid(QSize grid) const;
+    [[nodiscard]] bool cannotScroll() const;
+    void holdScrollAtOrigin();
     void followRowState(int row, uint newState);
     void followAllRows();
 
@@ -69,6 +77,8 @@ template <> void ListCtrlView<QTreeView>::followModeLayout();
 template <> void ListCtrlView<QListView>::installHeader();
 template <> void ListCtrlView<QTreeView>::installHeader();
 template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const;
+template <> QSize ListCtrlView<QListView>::fittedGrid(QSize grid) const;
+template <> QSize ListCtrlView<QTreeView>::fittedGrid(QSize grid) const;
 
 using ListModeView = ListCtrlView<QListView>;
 using ReportModeView = ListCtrlView<QTreeView>;

@@ -22,6 +22,7 @@ public:
                    const QModelIndex& index) override;
 
     void setRowHeight(int rowHeight) { m_rowHeight = rowHeight; }
+    [[nodiscard]] int rowHeight() const { return m_rowHeight; }
 
 private:
     int m_rowHeight;

@@ -4,7 +4,7 @@
 #include "NativeDialog.h"
 
 #include "DialogTemplateBytes.h"
-#include "NativeListInput.h"
+#include "NativeListKeys.h"
 
 #include <windows.h>
 
