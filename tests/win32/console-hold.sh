@@ -8,7 +8,12 @@ cd "$1"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 wine wineconsole tavorin-check.exe &
 pid=$!
-window=$(timeout 60 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1)
+# A loaded machine may take long to start wine's console the first time in a prefix.
+if ! window=$(timeout 180 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1); then
+    echo "console-hold: no console window of tavorin-check.exe appeared"
+    kill "$pid" 2>/dev/null || true
+    exit 1
+fi
 # Well after it has checked the three small files, it still waits.
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
