@@ -3,6 +3,7 @@
 #include "Checker.h"
 #include "FixedCopies.h"
 
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -11,6 +12,7 @@ namespace check {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kUnreadableStatus = 2;
 
 constexpr const char* kHelp =
     "Usage: tavorin-check [OPTIONS] [DIR]\n"
@@ -36,7 +38,7 @@ constexpr const char* kHelp =
     "  -h, --help           print this help and exit\n"
     "\n"
     "Exit status: 0 without errors (warnings allowed), 1 with errors,\n"
-    "2 when a file cannot be read or the arguments are wrong.\n"
+    "2 when a file cannot be read, memory runs out or the arguments are wrong.\n"
     "With --fix-into: 0 when the copies are free of the faults it fixes, 1 when one\n"
     "could not be fixed, 2 when a file cannot be read or written.\n";
 
@@ -98,15 +100,22 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << kHelp;
         return 0;
     }
-    if (options->fixInto)
-        return FixInto(*options->fixInto, options->dir, out, err);
-    const Report report = CheckDataFiles(options->dir);
-    if (!options->quiet) {
-        for (const Diagnostic& diagnostic : report.diagnostics)
-            out << FormatDiagnostic(diagnostic) << '\n';
+    try {
+        if (options->fixInto)
+            return FixInto(*options->fixInto, options->dir, out, err);
+        const Report report = CheckDataFiles(options->dir);
+        if (!options->quiet) {
+            for (const Diagnostic& diagnostic : report.diagnostics)
+                out << FormatDiagnostic(diagnostic) << '\n';
+        }
+        out << report.Summary() << '\n';
+        return report.ExitStatus();
+    } catch (const std::bad_alloc&) {
+        // As for a file that cannot be read: the files were not checked.
+        out.flush();
+        err << "tavorin-check: out of memory: the data files are too large to check\n";
+        return kUnreadableStatus;
     }
-    out << report.Summary() << '\n';
-    return report.ExitStatus();
 }
 
 } // namespace check

@@ -118,12 +118,14 @@ private:
 int ShowMessageBox(const NativeDialog* pOwner, const std::u16string& text,
                    const std::u16string& caption, unsigned nType);
 
-// Opens a document with the program the user chose for it. The path is in the system's
-// 8-bit code page, as the layer's file names are.
+// Opens a document with the program the user chose for it. The path is a host path of the
+// layer's (UTF-8, or the system's code page where it is not UTF-8).
 void OpenWithShell(const std::string& path);
 
-// The folder of the running executable, in the system's 8-bit code page, ending in '\'.
+// The folder of the running executable as a UTF-8 host path, ending in '\'.
 [[nodiscard]] std::string ExecutableFolder();
+// Whether anything exists at a host path.
+[[nodiscard]] bool FileExists(const std::string& path);
 
 // Registers the common controls the dialogs use; once, before the first dialog.
 void InitialiseControls();

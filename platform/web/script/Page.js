@@ -84,14 +84,20 @@ Object.assign(LibraryManager.library.$Page, {
         if (!f.name || f.name === '.' || f.name === '..' || /[\/\0]/.test(f.name)) return;
         FS.writeFile(folder + '/' + f.name, f.bytes);
       });
-      if (Page.restart) {
-        var resolve = Page.restart;
-        Page.restart = null;
-        resolve(number);
-      } else {
-        Page.push({type: Page.Event.OpenFolder, row: number});
-      }
+      Page.showFindings(folder);
+      Page.startIn(number);
     });
+  },
+
+  // The program starts again in folder /data-<number>, whether its dialog runs or has ended.
+  startIn: function (number) {
+    if (Page.restart) {
+      var resolve = Page.restart;
+      Page.restart = null;
+      resolve(number);
+    } else {
+      Page.push({type: Page.Event.OpenFolder, row: number});
+    }
   }
 });
 
