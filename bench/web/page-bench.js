@@ -3,8 +3,10 @@
 //  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown
 //    (the frame after it laid out and painted), with the page's elements complete and the frame
 //    begun on the way; and for comparison the same click when the runeword list stays empty;
-// and the page's size, whole and gzipped.
-//   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html
+// and the page's size, whole and gzipped. Given the floor page too (bench/web/FloorPage.cpp,
+// built with the page), its navigation is measured interleaved with the page's and the ratio
+// printed.
+//   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html [BUILD_DIR/bench/web/floor-page.html]
 'use strict';
 
 const fs = require('node:fs');
@@ -62,29 +64,39 @@ async function clicks(page, box) {
   return times;
 }
 
+// Navigation start to the first frame drawn after the dialog is in place, in a fresh context.
+async function navigation(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    new MutationObserver((_, observer) => {
+      if (document.body && document.body.getAttribute('data-state') === 'dialog') {
+        observer.disconnect();
+        requestAnimationFrame(() => { window.dialogShownMs = performance.now(); });
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.dialogShownMs !== undefined);
+  const ms = await page.evaluate(() => window.dialogShownMs);
+  await context.close();
+  return ms;
+}
+
 (async () => {
   const pagePath = path.resolve(process.argv[2]);
   const url = pathToFileURL(pagePath).href;
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
 
+  const floorPath = process.argv[3] ? path.resolve(process.argv[3]) : null;
   const loads = [];
+  const floorLoads = [];
   for (let i = 0; i < RUNS; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(() => {
-      // The first frame drawn after the dialog is in place.
-      new MutationObserver((_, observer) => {
-        if (document.body && document.body.getAttribute('data-state') === 'dialog') {
-          observer.disconnect();
-          requestAnimationFrame(() => { window.dialogShownMs = performance.now(); });
-        }
-      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
-    });
-    await page.goto(url);
-    await page.waitForFunction(() => window.dialogShownMs !== undefined);
-    loads.push(await page.evaluate(() => window.dialogShownMs));
-    await context.close();
+    if (floorPath) {
+      floorLoads.push(await navigation(browser, pathToFileURL(floorPath).href));
+    }
+    loads.push(await navigation(browser, url));
   }
 
   const page = await browser.newPage();
@@ -106,6 +118,10 @@ async function clicks(page, box) {
 
   const bytes = fs.readFileSync(pagePath);
   console.log(`navigation start to dialog shown: median ${median(loads).toFixed(1)} ms of ${RUNS}`);
+  if (floorPath) {
+    console.log(`the floor page: median ${median(floorLoads).toFixed(1)} ms; ratio ` +
+                `${(median(loads) / median(floorLoads)).toFixed(2)}x`);
+  }
   const ms = (values) => median(values).toFixed(1);
   console.log(`click on a rune's check box to ${rows} rows shown: median ${ms(full.shown)} ms ` +
               `of ${full.shown.length} (laid out and painted); its elements complete after ` +
