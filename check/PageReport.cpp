@@ -28,7 +28,7 @@ std::string JsonString(const std::string& bytes) {
             out += '\\';
             out += ch;
         } else if (byte < 0x20) {
-            char escaped[8];
+            char escaped[16];
             std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
             out += escaped;
         } else {
