@@ -7,9 +7,11 @@
 #include "LoadedData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -68,12 +70,11 @@ std::string NameInFolder(const std::string& path, const std::string& folder) {
 }
 
 const DataFileSource* SourceNamed(const LoadedData& loaded, const std::string& path) {
-    for (const DataFileSource* pSource :
-         {&loaded.runeNames, &loaded.runewords, &loaded.itemTypes}) {
-        if (pSource->path == path)
-            return pSource;
-    }
-    return nullptr;
+    const std::array sources{&loaded.runeNames, &loaded.runewords, &loaded.itemTypes};
+    const auto found =
+        std::find_if(sources.begin(), sources.end(),
+                     [&](const DataFileSource* pSource) { return pSource->path == path; });
+    return found == sources.end() ? nullptr : *found;
 }
 
 std::string ContextJson(const DataFileSource* pSource, int line) {
@@ -106,8 +107,9 @@ std::string FolderReportJson(const std::string& folder) {
     std::vector<FixedCopy> fixes;
     std::vector<std::string> notFixed;
     for (FixedCopy& copy : MendDataFiles(*loaded)) {
-        for (const std::string& reason : copy.mended.notMended)
-            notFixed.push_back(copy.name + ": " + reason);
+        std::transform(copy.mended.notMended.begin(), copy.mended.notMended.end(),
+                       std::back_inserter(notFixed),
+                       [&](const std::string& reason) { return copy.name + ": " + reason; });
         if (!copy.mended.changes.empty())
             fixes.push_back(std::move(copy));
     }
