@@ -95,7 +95,6 @@ bool CFile::Refill() {
         // The next window onto the caller's bytes.
         m_pBuffer += m_nBufferEnd;
         m_nBufferPos = 0;
-        // The offset never passes the size, which a size_t holds, whatever its width.
         m_nBufferEnd =
             std::min(m_bytes.size() - static_cast<size_t>(m_nSystemOffset), kMemoryWindow);
         m_nSystemOffset += m_nBufferEnd;
