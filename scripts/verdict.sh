@@ -20,8 +20,10 @@ if [ -z "${TAVORIN_VERDICT_FILE:-}" ]; then
 else
     verdict_owner=0
 fi
-# Seconds of silence after which a step says it is still running.
-verdict_quiet_limit=8
+# Seconds of silence after which a step says it is still running: a second less in a script
+# started by another, so that only the innermost speaks.
+export TAVORIN_VERDICT_DEPTH=$((${TAVORIN_VERDICT_DEPTH:--1} + 1))
+verdict_quiet_limit=$((TAVORIN_VERDICT_DEPTH < 4 ? 9 - TAVORIN_VERDICT_DEPTH : 5))
 # A command that verdict_ctest runs ctest under (a virtual display), when set.
 verdict_ctest_launcher=()
 

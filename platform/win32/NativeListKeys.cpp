@@ -46,50 +46,34 @@ ListHit HitTestList(HWND hList, LPARAM lParam) {
     return hit;
 }
 
-int NavigatedRow(HWND hList, UINT nKey, int nFocused) {
-    const int nCount = ListView_GetItemCount(hList);
-    const bool bListMode = IsListMode(hList);
-    const int nPage = bListMode ? RowsPerColumn(hList)
-                                : std::max(1, static_cast<int>(ListView_GetCountPerPage(hList)));
-    int nTarget = 0;
+bool IsListKey(UINT nKey) {
     switch (nKey) {
+    case VK_SPACE:
     case VK_UP:
-        nTarget = nFocused - 1;
-        break;
     case VK_DOWN:
-        nTarget = nFocused + 1;
-        break;
     case VK_LEFT:
-        if (!bListMode)
-            return kNotNavigation;
-        nTarget = nFocused - nPage;
-        break;
     case VK_RIGHT:
-        if (!bListMode)
-            return kNotNavigation;
-        nTarget = nFocused + nPage;
-        break;
     case VK_PRIOR:
-        nTarget = nFocused - nPage;
-        break;
     case VK_NEXT:
-        nTarget = nFocused + nPage;
-        break;
     case VK_HOME:
-        nTarget = 0;
-        break;
     case VK_END:
-        nTarget = nCount - 1;
-        break;
+        return true;
     default:
-        return kNotNavigation;
+        return false;
     }
-    if (nCount == 0)
-        return -1;
-    // Without a focused row the first key lands on the first row.
-    if (nFocused < 0)
-        return nKey == VK_END ? nCount - 1 : 0;
-    return std::clamp(nTarget, 0, nCount - 1);
+}
+
+ListView ViewOfList(HWND hList) {
+    ListView view;
+    view.nTopRow = std::max(0, ListView_GetTopIndex(hList));
+    const int nPerPage = std::max(1, static_cast<int>(ListView_GetCountPerPage(hList)));
+    if (IsListMode(hList)) {
+        view.nRowsPerPage = RowsPerColumn(hList);
+        view.nColumnsPerPage = std::max(1, nPerPage / view.nRowsPerPage);
+    } else {
+        view.nRowsPerPage = nPerPage;
+    }
+    return view;
 }
 
 } // namespace native
