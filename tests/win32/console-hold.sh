@@ -8,9 +8,10 @@ cd "$1"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 wine wineconsole tavorin-check.exe &
 pid=$!
-window=$(timeout 120 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1) || true
-if [ -z "$window" ]; then
-    echo "console-hold: no console window appeared"
+# A loaded machine may take long to start wine's console the first time in a prefix.
+if ! window=$(timeout 180 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1) ||
+    [ -z "$window" ]; then
+    echo "console-hold: no console window of tavorin-check.exe appeared"
     kill "$pid" 2>/dev/null || true
     exit 1
 fi
