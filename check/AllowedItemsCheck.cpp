@@ -10,18 +10,6 @@ namespace check {
 
 namespace {
 
-// The names a user can mean in allowed items: the keywords and every valid item type.
-std::vector<std::string> ItemNames(const CRuneData& data) {
-    std::vector<std::string> names(std::begin(allowed_items::kKeywordTexts),
-                                   std::end(allowed_items::kKeywordTexts));
-    for (int i = 0; i < data.GetItemTypeCount(); ++i) {
-        ItemTypeInfo info;
-        if (data.GetItemType(i, &info))
-            names.push_back(info.strName.str());
-    }
-    return names;
-}
-
 std::string WhereEmpty(size_t index, size_t count) {
     if (index == 0)
         return "begin with '/'";
@@ -31,14 +19,12 @@ std::string WhereEmpty(size_t index, size_t count) {
 }
 
 // A name the user did write in the item-types file, but past what the program reads.
-std::string UnreadHint(const LoadedData& loaded, const std::string& token) {
-    const auto& unread = loaded.itemTypesLayout.unreadItems;
-    const auto item = std::find_if(unread.begin(), unread.end(),
-                                   [&](const ItemLineLayout& line) { return line.name == token; });
-    if (item == unread.end())
+std::string UnreadHint(const LoadedData& loaded, std::string_view token) {
+    const auto offset = loaded.itemTypesLayout.unreadNames.Find(token);
+    if (!offset)
         return "";
     return " (" + loaded.itemTypes.path + " holds it on " +
-           LineRef(loaded.itemTypes.text.LineAt(item->offset)) + ", past the " +
+           LineRef(loaded.itemTypes.text.LineAt(*offset)) + ", past the " +
            std::to_string(loaded.data.GetItemTypeCount()) + " item types the program reads)";
 }
 
@@ -46,20 +32,19 @@ std::string UnreadHint(const LoadedData& loaded, const std::string& token) {
 
 void CheckAllowedItemTokens(const RunewordRecord& record, DiagnosticList& out) {
     const CRuneData& data = record.loaded.data;
-    const std::vector<std::string> tokens = SplitAllowedItems(record.layout.items.text);
+    const std::vector<std::string_view> tokens = SplitAllowedItems(record.layout.items.text);
     const int line = record.LineOf(record.layout.items);
     if (tokens.size() == 1 && tokens[0].empty())
         return; // an empty line: the validity test's business
-    const std::vector<std::string> names = ItemNames(data);
     for (size_t i = 0; i < tokens.size(); ++i) {
-        const std::string& token = tokens[i];
+        const std::string_view token = tokens[i];
         if (IsKeyword(token) || allowed_items::ResolveItemType(data, token))
             continue;
         if (token.empty()) {
             out.Warning(line, "the allowed items of " + record.Title() + " " +
                                   WhereEmpty(i, tokens.size()) +
                                   ": the empty name there matches no item type");
-        } else if (const auto miss = FindNearMiss(token, names)) {
+        } else if (const auto miss = record.loaded.itemNameCandidates.Find(token)) {
             out.Warning(line, Quote(token) + " in the allowed items of " + record.Title() + " " +
                                   DescribeNearMiss(*miss) +
                                   ": names compare exactly, so it matches nothing");

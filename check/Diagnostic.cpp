@@ -20,10 +20,8 @@ int CountSeverity(const std::vector<Diagnostic>& diagnostics, Severity severity)
 
 std::string FormatDiagnostic(const Diagnostic& diagnostic) {
     std::string text = diagnostic.file;
-    if (diagnostic.line > 0) {
-        text += ':';
-        text += std::to_string(diagnostic.line);
-    }
+    text += ':';
+    text += std::to_string(std::max(diagnostic.line, 1));
     text += diagnostic.severity == Severity::Error ? ": error: " : ": warning: ";
     text += diagnostic.message;
     return text;

@@ -18,7 +18,8 @@ struct Diagnostic {
     friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };
 
-// "FILE:LINE: error: message", or "FILE: error: message" without a line.
+// "FILE:LINE: error: message"; a finding about the whole file is shown on line 1, so that
+// every line has the one form editors jump from.
 [[nodiscard]] std::string FormatDiagnostic(const Diagnostic& diagnostic);
 
 // Everything a run found, in output order.

@@ -1,5 +1,6 @@
 #include "Checks.h"
 #include "QuotedText.h"
+#include "Utf16Text.h"
 
 #include <optional>
 #include <string_view>
@@ -56,31 +57,6 @@ LineEncoding EncodingOf(std::string_view line) {
         i += length;
     }
     return encoding;
-}
-
-// "UTF-16 (little-endian, with a byte-order mark)", or nothing for 8-bit text. Without a mark,
-// text of Latin letters in UTF-16 has a NUL byte beside nearly every letter, at every second
-// offset; 8-bit text has next to none.
-std::optional<std::string> Utf16Form(const std::string& bytes) {
-    if (bytes.size() >= 2) {
-        if (bytes[0] == '\xFF' && bytes[1] == '\xFE')
-            return "UTF-16 (little-endian, with a byte-order mark)";
-        if (bytes[0] == '\xFE' && bytes[1] == '\xFF')
-            return "UTF-16 (big-endian, with a byte-order mark)";
-    }
-    size_t nulAtEven = 0;
-    size_t nulAtOdd = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\0')
-            ++(i % 2 == 0 ? nulAtEven : nulAtOdd);
-    }
-    const size_t odd = bytes.size() / 2;
-    const size_t even = bytes.size() - odd;
-    if (odd > 0 && nulAtOdd * 2 > odd)
-        return "UTF-16 (little-endian)";
-    if (even > 0 && nulAtEven * 2 > even)
-        return "UTF-16 (big-endian)";
-    return std::nullopt;
 }
 
 // The first line as an editor shows it, after the mark.
@@ -161,8 +137,8 @@ void CheckMixedEncodings(const SourceText& text, DiagnosticList& out) {
 
 bool CheckEncoding(const SourceText& text, DataFileKind kind, DiagnosticList& out) {
     const std::string& bytes = text.Bytes();
-    if (const auto form = Utf16Form(bytes)) {
-        out.Error(1, "the file is saved as " + *form +
+    if (const auto layout = DetectUtf16(bytes)) {
+        out.Error(1, "the file is saved as " + DescribeUtf16(*layout) +
                          ": the program reads 8-bit text, one byte per letter, so no line "
                          "reads as meant; save it as 8-bit text (UTF-8 without a byte-order "
                          "mark, or Windows-1252)");

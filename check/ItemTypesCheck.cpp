@@ -26,12 +26,6 @@ bool IsDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// A blank line that ends the file: it becomes a record whose name is only a line end.
-bool IsTrailingBlank(const ItemLineLayout& item) {
-    return item.firstByte == '\r' && item.atEnd &&
-           item.name.find_first_not_of("\r\n") == std::string::npos;
-}
-
 class ItemTypesChecker {
 public:
     ItemTypesChecker(const LoadedData& loaded, DiagnosticList& out)
@@ -100,6 +94,13 @@ private:
                             Quote(separator.skipped) + ") and reads on from there as an item type" +
                             ItemNamedAfter(separator));
         }
+        if (m_layout.firstUnkeptSwallowing) {
+            m_out.Error(LineAt(*m_layout.firstUnkeptSwallowing),
+                        "this separator line and " +
+                            CountOf(m_layout.unkeptSwallowing - 1, "more", "more") +
+                            " after it hold more than '*' or do not end in CR LF: the program "
+                            "skips only the two bytes after each '*' and reads on from there");
+        }
     }
 
     [[nodiscard]] std::string ItemNamedAfter(const SeparatorLayout& separator) const {
@@ -122,17 +123,14 @@ private:
         }
         if (!m_layout.firstUnread)
             return;
-        const auto& unread = m_layout.unreadItems;
-        const auto lost = std::count_if(unread.begin(), unread.end(), [](const ItemLineLayout& i) {
-            return !IsTrailingBlank(i);
-        });
-        if (lost == 0)
+        const auto lost = static_cast<long long>(m_layout.unreadLost);
+        if (lost == 0 || !m_layout.firstUnreadName)
             return;
         m_out.Error(LineAt(*m_layout.firstUnread),
                     "the program reads at most " + std::to_string(kItemTypeCount) +
                         " item types and stops here: the " +
                         CountOf(lost, "item type", "item types") + " from this line on, first " +
-                        Quote(unread.front().name) + ", are not read");
+                        Quote(*m_layout.firstUnreadName) + ", are not read");
     }
 
     void CheckItem(int index, const ItemLineLayout& item) {
@@ -155,8 +153,8 @@ private:
                                     "carry no rune count, so the digit is part of its name (is "
                                     "a separator line missing above it?)");
         } else if (item.group > kDefenceGroup && !IsDigit(item.firstByte)) {
-            m_out.Error(line, Quote(std::string(1, item.firstByte) + item.name) + " in " +
-                                  GroupTitle(item.group) +
+            m_out.Error(line, Quote(std::string(1, item.firstByte).append(QuotedPart(item.name))) +
+                                  " in " + GroupTitle(item.group) +
                                   " does not begin with a digit: the program takes 0 as its rune "
                                   "count and " +
                                   Quote(item.name) + " as its name");
@@ -175,7 +173,7 @@ private:
         }
         const size_t lineFeed = item.name.find('\n');
         const bool swallowsSeparator =
-            lineFeed != std::string::npos && item.name.compare(lineFeed + 1, 1, "*") == 0;
+            lineFeed != std::string_view::npos && item.name.substr(lineFeed + 1, 1) == "*";
         m_out.Error(line, "a blank line here is not skipped: the program merges it with the next "
                           "line into one item type named " +
                               Quote(item.name) +
@@ -188,7 +186,7 @@ private:
 
     void CheckName(int index, const ItemLineLayout& item, int line) {
         const CRuneData& data = m_loaded.data;
-        const int first = data.FindItemType(CString(item.name));
+        const int first = data.FindItemTypeView(item.name);
         if (first >= 0 && first < index) {
             m_out.Warning(line,
                           "item type " + Quote(item.name) + " comes already at " +
@@ -201,7 +199,7 @@ private:
                                     " has the name of a keyword: allowed items that say it always "
                                     "mean the keyword, so no runeword can name this item type "
                                     "directly");
-        } else if (item.name.find('/') != std::string::npos) {
+        } else if (item.name.find('/') != std::string_view::npos) {
             m_out.Warning(line, "item type " + Quote(item.name) +
                                     " contains '/': allowed items are cut at '/', so no "
                                     "runeword can name it directly");

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CFile.h"
+#include "PastCapacityNames.h"
 #include "RuneData.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace check {
@@ -14,7 +16,7 @@ namespace check {
 struct ItemLineLayout {
     std::uint64_t offset = 0; // of its first byte
     char firstByte = 0;       // the rune count's digit after the first group, else the name's start
-    std::string name;         // as stored
+    std::string_view name;    // as stored: a view of the file's bytes
     int maxRunes = ItemTypeInfo::kDefenceMaxRunes; // as stored
     int group = kDefenceGroup;
     // The line begins inside a separator line, right after the two bytes the separator skips.
@@ -32,16 +34,31 @@ struct SeparatorLayout {
 };
 
 struct ItemTypesLayout {
-    std::vector<ItemLineLayout> items;       // the records the program reads
-    std::vector<SeparatorLayout> separators; // the separators it reads
-    std::vector<ItemLineLayout> unreadItems; // past its capacity
-    std::vector<SeparatorLayout> unreadSeparators;
+    // A file of nothing but separators has as many as it has lines; the checks need the first
+    // few, and every one that swallows text up to a bound.
+    static constexpr size_t kKeptSeparators = 256;
+
+    std::vector<ItemLineLayout> items; // the records the program reads
+    // The separators it reads: the first ones and those that swallow text, up to the bound.
+    std::vector<SeparatorLayout> separators;
+    int separatorCount = 0; // every separator it reads
+    // Separators it reads that swallow text but were not kept, and where the first one is.
+    int unkeptSwallowing = 0;
+    std::optional<std::uint64_t> firstUnkeptSwallowing;
     std::optional<std::uint64_t> firstUnread; // where it stops with bytes left
+    // The item lines past its capacity: the first one's name, how many are more than a blank
+    // line at the very end, and where each name first stands.
+    std::optional<std::string_view> firstUnreadName;
+    std::uint64_t unreadLost = 0;
+    PastCapacityNames unreadNames;
 
     // How many groups the program counts: one more than the separators it reads.
-    [[nodiscard]] int GroupCount() const { return static_cast<int>(separators.size()) + 1; }
+    [[nodiscard]] int GroupCount() const { return separatorCount + 1; }
 };
 
-[[nodiscard]] ItemTypesLayout LayOutItemTypes(CFile& file, int capacity);
+[[nodiscard]] ItemTypesLayout LayOutItemTypes(CFile& file, std::string_view bytes, int capacity);
+
+// A blank line that ends the file: it becomes a record whose name is only a line end.
+[[nodiscard]] bool IsTrailingBlank(const ItemLineLayout& item);
 
 } // namespace check

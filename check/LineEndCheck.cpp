@@ -36,6 +36,11 @@ LineEndCounts CountLineEnds(const std::string& bytes) {
     return counts;
 }
 
+// What a user can do about it, on the systems where such files are written.
+constexpr const char* kHowToConvert =
+    "; convert it to CR LF line ends with unix2dos (Debian's package dos2unix) or with an "
+    "editor's line-end setting (CRLF, Windows)";
+
 std::string MoreInTheFile(int count) {
     return count > 0 ? "; " + std::to_string(count) + " more in the file" : std::string();
 }
@@ -47,12 +52,13 @@ void CheckLineEnds(const SourceText& text, DiagnosticList& out) {
     if (counts.lfOnly > 0 && counts.crLf == 0 && counts.loneCr == 0) {
         out.Error(1, "the file has LF-only line ends (" + std::to_string(counts.lfOnly) +
                          "): the program ends a line only at CR (CR LF), so it reads the whole "
-                         "file as a single line");
+                         "file as a single line" +
+                         std::string(kHowToConvert));
     } else if (counts.lfOnly > 0) {
         out.Error(text.LineAt(*counts.firstLfOnly),
                   "this line has an LF-only line end: the program ends a line only at CR "
                   "(CR LF), so it reads this line and the next as one" +
-                      MoreInTheFile(counts.lfOnly - 1));
+                      MoreInTheFile(counts.lfOnly - 1) + kHowToConvert);
     }
     if (counts.loneCr > 0) {
         const std::uint64_t at = *counts.firstLoneCr;

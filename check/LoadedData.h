@@ -2,6 +2,7 @@
 
 #include "FileNameCase.h"
 #include "ItemTypesLayout.h"
+#include "NearMiss.h"
 #include "RuneData.h"
 #include "RuneNamesLayout.h"
 #include "RunewordsLayout.h"
@@ -35,11 +36,17 @@ struct LoadedData {
     RuneNamesLayout runeNamesLayout;
     RunewordsLayout runewordsLayout;
     ItemTypesLayout itemTypesLayout;
+    // What a rune name or an allowed-items token that names nothing may have meant: the rune
+    // names, and the keywords with every valid item type.
+    NearMissCandidates runeNameCandidates;
+    NearMissCandidates itemNameCandidates;
 };
 
 // DIR joined with the file's name; the bare name for an empty DIR.
 [[nodiscard]] std::string DataFilePath(const std::string& dir, const char* fileName);
 
+// Each file is read once, to its end; the program's reader and the layout then read those bytes,
+// so that the line cut and the records agree however the file changes meanwhile.
 // Loads in the program's order: rune names first, since the runeword reader looks them up.
 [[nodiscard]] std::unique_ptr<LoadedData> LoadDataFiles(const std::string& dir);
 

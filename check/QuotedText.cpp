@@ -45,6 +45,10 @@ std::string Quote(std::string_view bytes) {
     return out;
 }
 
+std::string_view QuotedPart(std::string_view bytes) {
+    return bytes.substr(0, kMaxQuotedBytes + 1);
+}
+
 std::string CountOf(long long count, std::string_view singular, std::string_view plural) {
     return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
 }

@@ -9,19 +9,16 @@ namespace check {
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& tokens, size_t count) {
+// Only as much as a quotation shows is copied: a name may be as long as its file.
+std::string Joined(const std::vector<std::string_view>& tokens, size_t count) {
+    constexpr size_t kEnough = 64;
     std::string text;
-    for (size_t i = 0; i < count; ++i)
-        text += (i > 0 ? " " : "") + tokens[i];
+    for (size_t i = 0; i < count && text.size() <= kEnough; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += tokens[i].substr(0, kEnough);
+    }
     return text;
-}
-
-std::vector<std::string> RuneNames(const LoadedData& loaded) {
-    std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(loaded.data.GetRuneCount()));
-    for (int i = 0; i < loaded.data.GetRuneCount(); ++i)
-        names.push_back(loaded.data.GetRuneName(i).str());
-    return names;
 }
 
 // A byte that an editor shows as a space, but that the program takes as part of a rune name.
@@ -35,7 +32,7 @@ struct Blank {
     const char* name;
 };
 
-std::optional<Blank> FindLookalikeBlank(const std::string& token, size_t from = 0) {
+std::optional<Blank> FindLookalikeBlank(std::string_view token, size_t from = 0) {
     for (size_t i = from; i < token.size(); ++i) {
         if (token[i] == '\t')
             return Blank{i, 1, "a tab"};
@@ -51,11 +48,11 @@ std::optional<Blank> FindLookalikeBlank(const std::string& token, size_t from = 
 // "it ends with a tab, ...": where the first such byte stands and what the name would be
 // without it; nothing for a token without one.
 std::optional<std::string> DescribeLookalikeBlank(const LoadedData& loaded,
-                                                  const std::string& token) {
+                                                  std::string_view token) {
     const auto first = FindLookalikeBlank(token);
     if (!first)
         return std::nullopt;
-    std::vector<std::string> parts;
+    std::vector<std::string_view> parts;
     size_t start = 0;
     for (auto blank = first; blank; blank = FindLookalikeBlank(token, start)) {
         if (blank->at > start)
@@ -66,7 +63,7 @@ std::optional<std::string> DescribeLookalikeBlank(const LoadedData& loaded,
         parts.push_back(token.substr(start));
     const bool allRunes =
         !parts.empty() && std::all_of(parts.begin(), parts.end(), [&](const auto& part) {
-            return loaded.data.FindRune(CString(part)) >= 0;
+            return loaded.data.FindRuneView(part) >= 0;
         });
 
     const bool inside = first->at > 0 && first->at + first->size < token.size() && parts.size() > 1;
@@ -89,18 +86,15 @@ std::string RunewordRecord::Title() const {
     return "the runeword record at " + LineRef(LineOf(layout.name));
 }
 
-std::string WhyNoRune(const LoadedData& loaded, const std::string& token) {
+std::string WhyNoRune(const LoadedData& loaded, std::string_view token) {
     if (const auto blank = DescribeLookalikeBlank(loaded, token))
         return "names no rune (" + *blank + ")";
-    if (const auto miss = FindNearMiss(token, RuneNames(loaded)))
+    if (const auto miss = loaded.runeNameCandidates.Find(token))
         return "names no rune (it " + DescribeNearMiss(*miss) + ", and names compare exactly)";
-    const auto& lines = loaded.runeNamesLayout.lines;
-    for (auto i = static_cast<size_t>(loaded.data.GetRuneCount()); i < lines.size(); ++i) {
-        if (lines[i].text == token)
-            return "names no rune (" + loaded.runeNames.path + " holds it on " +
-                   LineRef(loaded.runeNames.text.LineAt(lines[i].offset)) + ", past the " +
-                   std::to_string(loaded.data.GetRuneCount()) + " names the program reads)";
-    }
+    if (const auto past = loaded.runeNamesLayout.ignoredNames.Find(token))
+        return "names no rune (" + loaded.runeNames.path + " holds it on " +
+               LineRef(loaded.runeNames.text.LineAt(*past)) + ", past the " +
+               std::to_string(loaded.data.GetRuneCount()) + " names the program reads)";
     return "names no rune";
 }
 
@@ -108,11 +102,11 @@ void CheckRuneLine(const RunewordRecord& record, DiagnosticList& out) {
     const RuneLineSplit split = SplitRuneLine(record.layout.runes.text);
     const int line = record.LineOf(record.layout.runes);
     const auto& tokens = split.tokens;
-    if (record.loaded.data.FindRune(CString(tokens[0])) < 0)
+    if (record.loaded.data.FindRuneView(tokens[0]) < 0)
         return; // the validity test's business
     for (size_t slot = 1; slot < tokens.size(); ++slot) {
-        const std::string& token = tokens[slot];
-        if (record.loaded.data.FindRune(CString(token)) >= 0)
+        const std::string_view token = tokens[slot];
+        if (record.loaded.data.FindRuneView(token) >= 0)
             continue;
         const std::string endsHere = ": the program ends the rune list there, so " +
                                      record.Title() + " needs only " + Quote(Joined(tokens, slot));

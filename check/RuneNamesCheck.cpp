@@ -13,8 +13,8 @@ std::string RuneTitle(int index) {
 }
 
 void CheckLineCount(const LoadedData& loaded, DiagnosticList& out) {
-    const auto& lines = loaded.runeNamesLayout.lines;
-    const int count = static_cast<int>(lines.size());
+    const RuneNamesLayout& layout = loaded.runeNamesLayout;
+    const auto count = static_cast<long long>(layout.LineCount());
     if (count == 0) {
         out.Error(1, "the file is empty: all " + std::to_string(kRuneCount) +
                          " runes have empty names, so no runeword can name any rune");
@@ -31,39 +31,37 @@ void CheckLineCount(const LoadedData& loaded, DiagnosticList& out) {
                          " are needed: " + missing);
     }
     // Blank lines after the last rune change nothing; only names that are dropped matter.
-    const bool dropsText = count > kRuneCount &&
-                           std::any_of(lines.begin() + kRuneCount, lines.end(),
-                                       [](const ProgramLine& line) { return !line.text.empty(); });
-    if (dropsText) {
-        out.Warning(loaded.runeNames.text.LineAt(lines[kRuneCount].offset),
+    if (layout.ignoredHoldText && layout.firstIgnored) {
+        out.Warning(loaded.runeNames.text.LineAt(*layout.firstIgnored),
                     "the program reads only " + std::to_string(kRuneCount) +
                         " rune names: this line and the rest of the file (" +
-                        CountOf(count - kRuneCount, "line", "lines") + ") are ignored");
+                        CountOf(static_cast<long long>(layout.ignoredLines), "line", "lines") +
+                        ") are ignored");
     }
 }
 
 void CheckName(const LoadedData& loaded, int index, DiagnosticList& out) {
     const auto& line = loaded.runeNamesLayout.lines[static_cast<size_t>(index)];
     const int lineNumber = loaded.runeNames.text.LineAt(line.offset);
-    const CString name = loaded.data.GetRuneName(index);
-    if (name.IsEmpty()) {
+    const std::string_view name = loaded.data.GetRuneNameView(index);
+    if (name.empty()) {
         out.Error(lineNumber, RuneTitle(index) +
                                   " has an empty name: its row shows no text, and no runeword "
                                   "can name it");
         return;
     }
-    const int first = loaded.data.FindRune(name);
+    const int first = loaded.data.FindRuneView(name);
     if (first < index) {
         out.Error(lineNumber,
-                  RuneTitle(index) + " " + Quote(name.str()) + " repeats the name of " +
+                  RuneTitle(index) + " " + Quote(name) + " repeats the name of " +
                       RuneTitle(first) + " (" +
                       LineRef(loaded.runeNames.text.LineAt(
                           loaded.runeNamesLayout.lines[static_cast<size_t>(first)].offset)) +
                       "): runewords always mean the first, so no runeword can need this one");
         return;
     }
-    if (name.Find(' ') >= 0) {
-        out.Error(lineNumber, RuneTitle(index) + " " + Quote(name.str()) +
+    if (name.find(' ') != std::string_view::npos) {
+        out.Error(lineNumber, RuneTitle(index) + " " + Quote(name) +
                                   " contains a space: rune lines separate runes at spaces, so "
                                   "no runeword can name this rune");
     }

@@ -22,7 +22,7 @@ struct RunewordRecord {
 
 // Why a rune name of a rune line names no rune, as a clause after the name: "names no rune",
 // with the likely slip when one shows.
-[[nodiscard]] std::string WhyNoRune(const LoadedData& loaded, const std::string& token);
+[[nodiscard]] std::string WhyNoRune(const LoadedData& loaded, std::string_view token);
 
 // The rune line past its first name: names that end the rune list early, extra runes, edge
 // spaces. The first name is judged by the validity test.

@@ -12,13 +12,11 @@ namespace {
 // The program's validity test. Without rune names every first rune is unknown, so the test
 // is then made on the other fields alone rather than condemning every record.
 bool PassesValidity(const RunewordRecord& record) {
-    if (record.loaded.runeNames.readable) {
-        RunewordInfo info;
-        return record.loaded.data.GetRuneword(record.index, &info) != FALSE;
-    }
+    if (record.loaded.runeNames.readable)
+        return record.loaded.data.GetRunewordRecord(record.index) != nullptr;
     const RunewordLayout& r = record.layout;
     return !r.name.text.empty() && !r.items.text.empty() &&
-           !SplitRuneLine(r.runes.text).tokens[0].empty() && !r.DescriptionText().empty();
+           !SplitRuneLine(r.runes.text).tokens[0].empty() && r.HasDescriptionText();
 }
 
 // Two blank lines in a row: the second is read as the name of the next record, and the
@@ -55,9 +53,9 @@ Failure FindFailure(const RunewordRecord& record) {
                                             ? "the file ends after the name of " + title
                                             : "the allowed-items line of " + title + " is empty"};
     }
-    const std::string first = SplitRuneLine(r.runes.text).tokens[0];
+    const std::string_view first = SplitRuneLine(r.runes.text).tokens[0];
     const bool firstRuneFails = record.loaded.runeNames.readable
-                                    ? record.loaded.data.FindRune(CString(first)) < 0
+                                    ? record.loaded.data.FindRuneView(first) < 0
                                     : first.empty();
     if (firstRuneFails) {
         const int line = record.LineOf(r.runes);
@@ -91,7 +89,7 @@ std::string Consequence(const RunewordRecord& record, bool first, int validAfter
 
 void CheckDescription(const RunewordRecord& record, DiagnosticList& out) {
     const auto& lines = record.layout.description;
-    if (!lines[0].text.empty() || lines.size() < 2)
+    if (!lines[0].text.empty() || record.layout.descriptionLines < 2)
         return;
     out.Error(record.LineOf(lines[0]),
               record.Title() +
@@ -104,7 +102,7 @@ void CheckDescription(const RunewordRecord& record, DiagnosticList& out) {
 
 void CheckDuplicateName(const RunewordRecord& record, const RunewordsLayout& layout,
                         DiagnosticList& out) {
-    const int first = record.loaded.data.FindRuneword(CString(record.layout.name.text));
+    const int first = record.loaded.data.FindRunewordView(record.layout.name.text);
     if (first < 0 || first >= record.index)
         return;
     out.Warning(record.LineOf(record.layout.name),
@@ -131,24 +129,22 @@ void CheckRecord(const RunewordRecord& record, bool valid, bool firstInvalid, in
     if (!record.loaded.itemTypes.readable)
         return;
     CheckAllowedItemTokens(record, out);
-    RunewordInfo info;
-    if (record.loaded.runeNames.readable &&
-        record.loaded.data.GetRuneword(record.index, &info) != FALSE)
-        CheckListable(record, info, out);
+    if (!record.loaded.runeNames.readable)
+        return;
+    if (const RunewordInfo* pInfo = record.loaded.data.GetRunewordRecord(record.index))
+        CheckListable(record, *pInfo, out);
 }
 
 void CheckCapacity(const LoadedData& loaded, DiagnosticList& out) {
-    const auto& unread = loaded.runewordsLayout.unread;
-    const auto count = std::count_if(unread.begin(), unread.end(),
-                                     [](const RunewordLayout& r) { return !r.IsBlank(); });
-    if (count == 0)
+    const RunewordsLayout& layout = loaded.runewordsLayout;
+    const auto count = static_cast<long long>(layout.unreadWithText);
+    if (count == 0 || !layout.firstUnreadName)
         return;
-    const RunewordLayout& next = unread.front();
-    out.Error(loaded.runewords.text.LineAt(next.name.offset),
+    const ProgramLine& next = *layout.firstUnreadName;
+    out.Error(loaded.runewords.text.LineAt(next.offset),
               "the program reads at most " + std::to_string(kRunewordCount) +
                   " runewords and stops here: the " + CountOf(count, "record", "records") +
-                  " from this line on" +
-                  (next.name.text.empty() ? "" : ", first " + Quote(next.name.text)) +
+                  " from this line on" + (next.text.empty() ? "" : ", first " + Quote(next.text)) +
                   ", are not read");
 }
 

@@ -21,8 +21,12 @@ public:
     [[nodiscard]] int LineAt(std::uint64_t offset) const;
 
 private:
+    // One count per block rather than one offset per line, so that a file of nothing but line
+    // ends costs a small fraction of its size; a lookup counts within one block.
+    static constexpr std::uint64_t kBlockSize = 4096;
+
     std::string m_bytes;
-    std::vector<std::uint64_t> m_lineFeeds; // offsets of every LF, ascending
+    std::vector<std::uint32_t> m_lineFeedsBefore; // LFs before the start of each block
 };
 
 } // namespace check

@@ -33,6 +33,17 @@ inline CString ReadLine(CFile& file) {
     return strText;
 }
 
+// Takes one line as ReadLine does but keeps none of it, for readers that only need to know where
+// it lies; returns the length of its text.
+inline ULONGLONG SkipLine(CFile& file) {
+    const ULONGLONG nStart = file.GetPosition();
+    if (!file.SkipUntil(CR))
+        return file.GetPosition() - nStart;
+    const ULONGLONG nLength = file.GetPosition() - 1 - nStart;
+    SkipByte(file);
+    return nLength;
+}
+
 // A line of the item-types file that starts with this byte ends a group.
 inline constexpr char kGroupSeparator = '*';
 
@@ -46,16 +57,22 @@ struct ItemLine {
     int nMaxRunes = ItemTypeInfo::kEmptyMaxRunes;
 };
 
-// The rest of an item line whose first byte has been read. A defence line is all name; in the
-// weapon groups the first byte is the rune count and the name follows it.
+// A defence line is all name; in the weapon groups the first byte is the rune count and the name
+// follows it.
+inline bool FirstByteIsName(int nGroup) {
+    return nGroup == kDefenceGroup;
+}
+
+inline int ItemLineMaxRunes(char chFirst, int nGroup) {
+    return FirstByteIsName(nGroup) ? ItemTypeInfo::kDefenceMaxRunes : DigitValue(chFirst);
+}
+
+// The rest of an item line whose first byte has been read.
 inline ItemLine ReadItemLine(CFile& file, char chFirst, int nGroup) {
     ItemLine line;
-    if (nGroup == kDefenceGroup) {
-        line.nMaxRunes = ItemTypeInfo::kDefenceMaxRunes;
+    line.nMaxRunes = ItemLineMaxRunes(chFirst, nGroup);
+    if (FirstByteIsName(nGroup))
         line.strName += chFirst;
-    } else {
-        line.nMaxRunes = DigitValue(chFirst);
-    }
     AppendLine(file, line.strName);
     return line;
 }

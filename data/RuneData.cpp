@@ -3,7 +3,7 @@
 namespace {
 
 // Names are short: a plain loop beats a call to the library's compare.
-bool SameBytes(const std::string& a, const std::string& b) {
+bool SameBytes(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -13,9 +13,9 @@ bool SameBytes(const std::string& a, const std::string& b) {
     return true;
 }
 
-template <typename Name> int FindByName(int nCount, const CString& strName, Name&& nameAt) {
+template <typename Name> int FindByName(int nCount, std::string_view strName, Name&& nameAt) {
     for (int i = 0; i < nCount; ++i) {
-        if (SameBytes(nameAt(i).str(), strName.str()))
+        if (SameBytes(nameAt(i).str(), strName))
             return i;
     }
     return CRuneData::kNotFound;
@@ -39,18 +39,40 @@ CRuneData::CRuneData(int nRuneCount, int nRunewordCount, int nItemTypeCount)
 CRuneData::~CRuneData() = default;
 
 int CRuneData::FindRune(const CString& strName) const {
+    return FindRuneView(strName.str());
+}
+
+int CRuneData::FindRuneword(const CString& strName) const {
+    return FindRunewordView(strName.str());
+}
+
+int CRuneData::FindItemType(const CString& strName) const {
+    return FindItemTypeView(strName.str());
+}
+
+int CRuneData::FindRuneView(std::string_view strName) const {
     return FindByName(m_nRuneCount, strName,
                       [this](int i) -> const CString& { return m_pRuneNames[i]; });
 }
 
-int CRuneData::FindRuneword(const CString& strName) const {
+int CRuneData::FindRunewordView(std::string_view strName) const {
     return FindByName(m_nRunewordCount, strName,
                       [this](int i) -> const CString& { return m_pRunewords[i].strName; });
 }
 
-int CRuneData::FindItemType(const CString& strName) const {
+int CRuneData::FindItemTypeView(std::string_view strName) const {
     return FindByName(m_nItemTypeCount, strName,
                       [this](int i) -> const CString& { return m_pItemTypes[i].strName; });
+}
+
+std::string_view CRuneData::GetRuneNameView(int nIndex) const {
+    return InRange(nIndex, m_nRuneCount) ? std::string_view(m_pRuneNames[nIndex].str())
+                                         : std::string_view();
+}
+
+std::string_view CRuneData::GetItemTypeNameView(int nIndex) const {
+    return InRange(nIndex, m_nItemTypeCount) ? std::string_view(m_pItemTypes[nIndex].strName.str())
+                                             : std::string_view();
 }
 
 CString CRuneData::GetRuneName(int nIndex) const {

@@ -5,6 +5,7 @@
 #include "Types.h"
 
 #include <memory>
+#include <string_view>
 
 // The item-type groups, counted from the item-types file: defence types first, then melee and
 // missile weapons. An empty record has none.
@@ -64,9 +65,17 @@ public:
     [[nodiscard]] int FindRune(const CString& strName) const;
     [[nodiscard]] int FindRuneword(const CString& strName) const;
     [[nodiscard]] int FindItemType(const CString& strName) const;
+    // The same lookups for bytes held elsewhere, which need not be copied into a CString first:
+    // a name can be as long as its file.
+    [[nodiscard]] int FindRuneView(std::string_view strName) const;
+    [[nodiscard]] int FindRunewordView(std::string_view strName) const;
+    [[nodiscard]] int FindItemTypeView(std::string_view strName) const;
 
     [[nodiscard]] CString GetRuneName(int nIndex) const;
     [[nodiscard]] CString GetItemTypeName(int nIndex) const;
+    // The stored bytes themselves, valid while the database lives; empty out of range.
+    [[nodiscard]] std::string_view GetRuneNameView(int nIndex) const;
+    [[nodiscard]] std::string_view GetItemTypeNameView(int nIndex) const;
 
     // Copy the record into the caller's and return TRUE only when it passes its validity test;
     // otherwise return FALSE and leave the caller's record untouched.

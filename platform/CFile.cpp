@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kBufferSize = size_t{64} * 1024;
+// The most of the caller's bytes one run takes: CString lengths are ints.
+constexpr size_t kMemoryWindow = size_t{1} << 30;
 
 CFileException::Cause CauseOf(os::OpenFailure failure) {
     switch (failure) {
@@ -50,6 +52,7 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
         return fail(CauseOf(opened.failure), opened.nError);
 
     m_file = opened.handle;
+    m_bInMemory = false;
     m_strPath = strPath;
     m_bBuffered = (nOpenFlags & osNoBuffer) == 0;
     m_nLength = opened.nLength;
@@ -59,7 +62,22 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     // A small file needs no more buffer than its length (and one byte to see its end).
     if (m_bBuffered)
         m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
+    m_pBuffer = m_buffer.data();
     return TRUE;
+}
+
+void CFile::OpenBytes(std::string_view bytes, const CString& strPath) {
+    Close();
+    m_bInMemory = true;
+    m_bytes = bytes;
+    m_strPath = strPath;
+    m_bBuffered = true;
+    m_nLength = bytes.size();
+    m_nPosition = 0;
+    m_pBuffer = bytes.data();
+    m_nBufferPos = 0;
+    m_nBufferEnd = std::min(bytes.size(), kMemoryWindow);
+    m_nSystemOffset = m_nBufferEnd;
 }
 
 UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
@@ -73,13 +91,21 @@ UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
 }
 
 bool CFile::Refill() {
+    if (m_bInMemory) {
+        // The next window onto the caller's bytes.
+        m_pBuffer += m_nBufferEnd;
+        m_nBufferPos = 0;
+        m_nBufferEnd = std::min(m_bytes.size() - m_nSystemOffset, kMemoryWindow);
+        m_nSystemOffset += m_nBufferEnd;
+        return m_nBufferEnd > 0;
+    }
     m_nBufferPos = 0;
     m_nBufferEnd = ReadDirect(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
     return m_nBufferEnd > 0;
 }
 
 UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
-    if (m_file == os::kNoFile)
+    if (!IsOpen())
         throw CFileException(CFileException::genericException, m_strPath, EBADF);
     if (!m_bBuffered) {
         const UINT got = ReadDirect(pBuffer, nCount);
@@ -92,7 +118,7 @@ UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
             break;
         const size_t n = std::min<size_t>(nCount - done, m_nBufferEnd - m_nBufferPos);
-        std::memcpy(out + done, m_buffer.data() + m_nBufferPos, n);
+        std::memcpy(out + done, m_pBuffer + m_nBufferPos, n);
         m_nBufferPos += n;
         done += static_cast<UINT>(n);
     }
@@ -100,20 +126,21 @@ UINT CFile::ReadFromSystem(void* pBuffer, UINT nCount) {
     return done;
 }
 
-bool CFile::ReadUntilFromSystem(char chStop, CString& strText) {
-    if (!m_bBuffered || m_file == os::kNoFile) {
+bool CFile::ReadUntilFromSystem(char chStop, CString* pText) {
+    if (!m_bBuffered || !IsOpen()) {
         char ch = 0;
         while (Read(&ch, 1) == 1) {
             if (ch == chStop)
                 return true;
-            strText += ch;
+            if (pText)
+                *pText += ch;
         }
         return false;
     }
     for (;;) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
             return false;
-        if (TakeBufferedRun(chStop, strText))
+        if (TakeBufferedRun(chStop, pText))
             return true;
     }
 }
@@ -122,7 +149,10 @@ void CFile::Close() {
     if (m_file != os::kNoFile)
         os::CloseFile(m_file);
     m_file = os::kNoFile;
+    m_bInMemory = false;
+    m_bytes = {};
     m_buffer.clear();
     m_buffer.shrink_to_fit();
+    m_pBuffer = nullptr;
     m_nBufferPos = m_nBufferEnd = 0;
 }

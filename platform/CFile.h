@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // A file opened for reading. Paths use the platform's rules: '\' and '/' both separate folders,
@@ -28,13 +29,17 @@ public:
     // case differs (FileNameCase.h). FALSE for anything else (missing, unreadable, a folder,
     // a device); pError, when given, receives the cause.
     BOOL Open(const CString& strPath, UINT nOpenFlags, CFileException* pError = nullptr);
+    // Reads bytes the caller keeps alive until Close, as if they were a file named strPath:
+    // one snapshot can be read several times and every reading sees the same bytes. Reads
+    // never fail.
+    void OpenBytes(std::string_view bytes, const CString& strPath);
 
     // Copies up to nCount bytes and returns how many; 0 at the end of the file. A read error
     // raises CFileException.
     UINT Read(void* pBuffer, UINT nCount) {
         // Readers take one byte at a time: that path stays inline.
         if (nCount == 1 && m_nBufferPos < m_nBufferEnd) [[likely]] {
-            *static_cast<char*>(pBuffer) = m_buffer[m_nBufferPos++];
+            *static_cast<char*>(pBuffer) = m_pBuffer[m_nBufferPos++];
             ++m_nPosition;
             return 1;
         }
@@ -46,14 +51,21 @@ public:
     // the same errors as taking them with Read one at a time, in runs.
     bool ReadUntil(char chStop, CString& strText) {
         // A run that ends inside the buffer, the usual case, stays inline.
-        if (TakeBufferedRun(chStop, strText)) [[likely]]
+        if (TakeBufferedRun(chStop, &strText)) [[likely]]
             return true;
-        return ReadUntilFromSystem(chStop, strText);
+        return ReadUntilFromSystem(chStop, &strText);
+    }
+
+    // As ReadUntil, keeping none of the bytes: a line of any length costs no memory.
+    bool SkipUntil(char chStop) {
+        if (TakeBufferedRun(chStop, nullptr)) [[likely]]
+            return true;
+        return ReadUntilFromSystem(chStop, nullptr);
     }
 
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
-    [[nodiscard]] bool IsOpen() const { return m_file != -1; }
+    [[nodiscard]] bool IsOpen() const { return m_file != -1 || m_bInMemory; }
     [[nodiscard]] const CString& GetFilePath() const { return m_strPath; }
 
     void Close();
@@ -63,18 +75,19 @@ public:
 
 private:
     UINT ReadFromSystem(void* pBuffer, UINT nCount);
-    bool ReadUntilFromSystem(char chStop, CString& strText);
+    bool ReadUntilFromSystem(char chStop, CString* pText);
 
-    // Takes the buffered bytes up to chStop, appending them and taking chStop too, or all of
-    // them when chStop is not among them; true when it was.
-    bool TakeBufferedRun(char chStop, CString& strText) {
+    // Takes the buffered bytes up to chStop, appending them (unless pText is null) and taking
+    // chStop too, or all of them when chStop is not among them; true when it was.
+    bool TakeBufferedRun(char chStop, CString* pText) {
         const size_t nAvailable = m_nBufferEnd - m_nBufferPos;
         if (nAvailable == 0)
             return false;
-        const char* pBegin = m_buffer.data() + m_nBufferPos;
+        const char* pBegin = m_pBuffer + m_nBufferPos;
         const auto* pStop = static_cast<const char*>(std::memchr(pBegin, chStop, nAvailable));
         const size_t nRun = pStop ? static_cast<size_t>(pStop - pBegin) : nAvailable;
-        strText.Append(pBegin, static_cast<int>(nRun));
+        if (pText)
+            pText->Append(pBegin, static_cast<int>(nRun));
         const size_t nTaken = pStop ? nRun + 1 : nRun;
         m_nBufferPos += nTaken;
         m_nPosition += nTaken;
@@ -92,6 +105,10 @@ private:
     // How many bytes came from the operating system so far.
     ULONGLONG m_nSystemOffset = 0;
     std::vector<char> m_buffer;
+    // The bytes being taken: m_buffer's, or a window onto the caller's bytes (OpenBytes).
+    const char* m_pBuffer = nullptr;
+    bool m_bInMemory = false;
+    std::string_view m_bytes;
     size_t m_nBufferPos = 0;
     size_t m_nBufferEnd = 0;
 };

@@ -1,5 +1,6 @@
 #include "DisplayText.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -102,6 +103,22 @@ std::u16string ToUtf16(std::u32string_view text) {
             out += static_cast<char16_t>(0xD800 + (v >> 10));
             out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         }
+    }
+    return out;
+}
+
+std::optional<std::string> ToCp1252(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t code : text) {
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        const auto* found = std::find(kCp1252High.begin(), kCp1252High.end(), code);
+        if (found == kCp1252High.end())
+            return std::nullopt;
+        out += static_cast<char>(0x80 + (found - kCp1252High.begin()));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ enum class TextLines { Single, Multiline };
                                                TextLines lines = TextLines::Single);
 
 [[nodiscard]] std::u16string ToUtf16(std::u32string_view text);
+// The same text in code page 1252, one byte per character, by the table DecodeDisplayText
+// reads it with; nothing when a character has no byte there.
+[[nodiscard]] std::optional<std::string> ToCp1252(std::u32string_view text);
 [[nodiscard]] std::string ToUtf8(std::u32string_view text);
 
 // A caption as a screen reader should say it: "&Common" is "Common", "&&" one '&'.

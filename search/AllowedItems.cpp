@@ -26,8 +26,8 @@ bool KeywordTakesGroup(Keyword keyword, int nGroup) {
     return false;
 }
 
-const ItemTypeInfo* ResolveItemType(const CRuneData& data, const CString& strName) {
-    return data.GetItemTypeRecord(data.FindItemType(strName));
+const ItemTypeInfo* ResolveItemType(const CRuneData& data, std::string_view strName) {
+    return data.GetItemTypeRecord(data.FindItemTypeView(strName));
 }
 
 } // namespace allowed_items

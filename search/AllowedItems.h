@@ -46,7 +46,7 @@ inline constexpr std::string_view kKeywordTexts[] = {"Weapons", "Melee Weapons",
 
 // The record a name stands for: the first one of exactly that name, when it is valid; a later
 // record of a repeated name is never reached. nullptr when there is none.
-[[nodiscard]] const ItemTypeInfo* ResolveItemType(const CRuneData& data, const CString& strName);
+[[nodiscard]] const ItemTypeInfo* ResolveItemType(const CRuneData& data, std::string_view strName);
 
 // Calls visit(token) for every '/'-separated token in order, empty ones included; nothing is
 // trimmed. Stops at the first token for which visit returns true, and tells whether one did.

@@ -57,7 +57,7 @@ bool CRuneDlg::TokenPasses(std::string_view strToken, int nRuneCount,
 
     // The limits come from the first record of that name, whichever row of that text is checked:
     // the rows of that text are the rows that resolve to that record.
-    const int nRecord = m_pData->FindItemType(CString(strToken));
+    const int nRecord = m_pData->FindItemTypeView(strToken);
     const ItemTypeInfo* pRecord = m_pData->GetItemTypeRecord(nRecord);
     if (!pRecord || !NamedTypeTakes(*pRecord, nRuneCount))
         return false;

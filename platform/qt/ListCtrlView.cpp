@@ -2,10 +2,10 @@
 
 #include "ListCtrlModel.h"
 #include "ListHeaderView.h"
-#include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
 #include "QtDisplayText.h"
+#include "QtListKeys.h"
 #include "WindowAppearance.h"
 
 #include <QApplication>

@@ -4,18 +4,10 @@
 
 namespace {
 
-// Flags of web_create_control, as PageLibrary.js reads them.
+// Flags of web_create_control, as the page's script reads them.
 enum ControlFlag : int {
-    kTabStop = 1 << 0,
-    kDisabled = 1 << 1,
-    kHidden = 1 << 2,
-    kDefaultButton = 1 << 3,
-    kCentred = 1 << 4,
-    kSunken = 1 << 5,
-    kListMode = 1 << 6,
-    kCheckBoxes = 1 << 7,
-    kHeader = 1 << 8,
-    kGrid = 1 << 9,
+#define PAGE_FLAG(name, value) k##name = value,
+#include "PageConstants.def"
 };
 
 int FlagsOf(const PageSurface::Control& control) {

@@ -2,7 +2,7 @@
 
 #include "PageSurface.h"
 
-// The page itself, through the functions of PageLibrary.js.
+// The page itself, through the functions of its script (script/).
 class JsSurface : public PageSurface {
 public:
     void MeasureFont(const std::string& face, int nPointSize, double& averageWidth,

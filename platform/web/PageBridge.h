@@ -1,6 +1,6 @@
 #pragma once
 
-// The page's side of the presenter, implemented in PageLibrary.js. Strings are UTF-8.
+// The page's side of the presenter, implemented in its script (script/). Strings are UTF-8.
 extern "C" {
 void web_measure_font(const char* face, int pointSize, double* averageWidth, double* height);
 void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,

@@ -8,7 +8,10 @@
 // display already. Positions and sizes are in the page's CSS pixels.
 class PageSurface {
 public:
-    enum class Kind { Button, Label, TextBox, List, Other };
+    enum class Kind {
+#define PAGE_KIND(name, value) name = value,
+#include "PageConstants.def"
+    };
 
     struct Control {
         Kind kind = Kind::Other;

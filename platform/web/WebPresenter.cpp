@@ -1,16 +1,20 @@
 #include "WebPresenter.h"
 
 #include "CDialog.h"
-#include "DialogView.h"
 #include "DisplayText.h"
 #include "MessageBox.h"
 #include "PageBridge.h"
+#include "WebDialogView.h"
+#include "WebKeys.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
 
-static_assert(offsetof(WebEvent, timeMs) == 32, "PageLibrary.js writes the event at these offsets");
+static_assert(offsetof(WebEvent, timeMs) == 32,
+              "the page's script writes the event at these offsets");
+static_assert(static_cast<UINT>(kIconError) == MB_ICONERROR,
+              "the page draws the error box's picture for this");
 
 namespace {
 
@@ -36,7 +40,7 @@ void WebPresenter::RunModalLoop(CDialog& dlg) {
     m_runs.push_back({&dlg, false, nullptr});
     const size_t nRun = m_runs.size() - 1;
     {
-        DialogView view(dlg, m_surface);
+        WebDialogView view(dlg, m_surface);
         m_runs[nRun].pView = &view;
         web_ready();
         while (!m_runs[nRun].bEnded && !dlg.IsEnded()) {

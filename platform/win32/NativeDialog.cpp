@@ -5,7 +5,7 @@
 
 #include "DialogTemplateBytes.h"
 #include "NativeFit.h"
-#include "NativeListInput.h"
+#include "NativeListKeys.h"
 
 #include <windows.h>
 

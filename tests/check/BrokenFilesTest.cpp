@@ -76,7 +76,7 @@ TEST_P(CheckBrokenFiles, ProduceExactlyTheirDiagnostics) {
 std::string Capacity(int records) {
     std::string text;
     for (int k = 0; k < records; ++k)
-        text += CrLf({"W" + std::to_string(k), "Helm", "Dern", "Text", ""});
+        text += CrLf({testing_support::Numbered("W", k), "Helm", "Dern", "Text", ""});
     return text;
 }
 
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "lfOnlyLineEndsMakeOneName",
             {.runeNames = LfOnly(kRuneNames), .runewords = SoloRuneword()},
-            {{kNames, 1, E, {"LF-only", "(33)", "single line"}},
+            {{kNames, 1, E, {"LF-only", "(33)", "single line", "unix2dos", "dos2unix", "editor"}},
              {kNames, 1, E, {"1 line of rune names", "runes 2 to 33"}},
              {kWords, 3, E, {"first rune 'Dern'", "'Solo'", "names no rune", "never listed"}}}}),
     [](const auto& info) { return std::string(info.param.title); });
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         // after it moves up one line.
         BrokenCase{"lfOnlyLineEndJoinsTwoLines",
                    {.runewords = Replace(kRunewords, "Ashen Vow\r\n", "Ashen Vow\n")},
-                   {{kWords, 1, E, {"LF-only", "this line and the next"}},
+                   {{kWords, 1, E, {"LF-only", "this line and the next", "unix2dos"}},
                     {kWords, 3, W, {"'Dern Alm Tib'", "names no item type"}},
                     {kWords, 4, E, {"first rune 'Warms'", "3 valid runewords"}}}},
         BrokenCase{"loneCrInAName",

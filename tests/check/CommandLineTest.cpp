@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.runewords = kBadRune, .itemTypes = std::nullopt},
                  {"DIR"},
                  2,
-                 {"DIR/runewords.txt:3: error: 'Zod'", "DIR/itemtypes.txt: error: cannot open",
+                 {"DIR/runewords.txt:3: error: 'Zod'", "DIR/itemtypes.txt:1: error: cannot open",
                   "2 errors, 0 warnings"}},
         ExitCase{"quietUnreadableStillExitsTwo",
                  {.runeNames = std::nullopt},
@@ -131,8 +131,10 @@ TEST(CheckCommandLine, HelpExplainsAndChecksNothing) {
 TEST(CheckCommandLine, WrongArgumentsAreUsageErrorsOnStandardError) {
     testing_support::TempDir dir;
     DataFiles{}.WriteTo(dir);
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frobnicate", "DIR"}, {"DIR", "--quiet"}, {"DIR", "DIR"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--frobnicate", "DIR"},
+                                                                  {"DIR", "--quiet"},
+                                                                  {"DIR", "DIR"},
+                                                                  {"--quiet", "--fix-into"}}) {
         const RunResult run = RunIn(dir, args);
         EXPECT_EQ(run.status, 2) << args[0] << " " << args[1];
         EXPECT_EQ(run.out, "");

@@ -48,7 +48,8 @@ std::unique_ptr<LoadedData> LoadRandomSet(unsigned seed) {
 void ExpectRuneNamesAgree(const LoadedData& loaded) {
     const auto& lines = loaded.runeNamesLayout.lines;
     for (int i = 0; i < loaded.data.GetRuneCount(); ++i) {
-        const std::string located = i < static_cast<int>(lines.size()) ? lines[i].text : "";
+        const std::string_view located =
+            i < static_cast<int>(lines.size()) ? lines[i].text : std::string_view();
         EXPECT_EQ(loaded.data.GetRuneName(i).str(), located) << "rune " << i;
     }
 }
@@ -63,17 +64,18 @@ void ExpectRunewordsAgree(const LoadedData& loaded) {
         const auto tokens = check::SplitRuneLine(r.runes.text).tokens;
         std::vector<int> runes(RunewordInfo::kMaxRunes, -1);
         for (size_t s = 0; s < tokens.size(); ++s)
-            runes[s] = data.FindRune(CString(tokens[s]));
+            runes[s] = data.FindRuneView(tokens[s]);
 
         const bool valid = !r.name.text.empty() && !r.items.text.empty() && runes[0] != -1 &&
-                           !r.DescriptionText().empty();
+                           r.HasDescriptionText();
         RunewordInfo info;
         ASSERT_EQ(data.GetRuneword(index, &info) != FALSE, valid) << "record " << k;
         if (!valid)
             continue;
         EXPECT_EQ(info.strName.str(), r.name.text) << "record " << k;
         EXPECT_EQ(info.strItems.str(), r.items.text) << "record " << k;
-        EXPECT_EQ(info.strDescription.str(), r.DescriptionText()) << "record " << k;
+        EXPECT_EQ(info.strDescription.str(), r.DescriptionText(loaded.runewords.text.Bytes()))
+            << "record " << k;
         EXPECT_EQ(std::vector<int>(info.nRune, info.nRune + RunewordInfo::kMaxRunes), runes)
             << "record " << k;
     }
@@ -119,7 +121,7 @@ TEST(CheckLayoutAgreement, LayoutsCutRandomFilesAsTheProgramReadsThem) {
 TEST(CheckLayoutAgreement, SampleRecordsAreLocatedWhereTheProgramReadsThem) {
     const auto loaded = check::LoadDataFiles(testing_support::SampleDir().string());
     EXPECT_EQ(loaded->runewordsLayout.records.size(), 168u);
-    EXPECT_TRUE(loaded->runewordsLayout.unread.empty());
+    EXPECT_FALSE(loaded->runewordsLayout.firstUnreadName);
     ExpectRuneNamesAgree(*loaded);
     ExpectRunewordsAgree(*loaded);
     ExpectItemTypesAgree(*loaded);

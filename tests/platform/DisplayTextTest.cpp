@@ -48,6 +48,20 @@ TEST(DisplayText, EncodesBackToUtf16AndUtf8) {
     EXPECT_EQ(ToUtf8(text), "R\xC3\xA9n \xE2\x82\xAC \xF0\x9F\x9C\x81");
 }
 
+// Every byte decodes to a character that encodes back to that byte; a character without a
+// byte in the table (a CJK letter, one beyond the 16-bit range, a C1 control the table replaces)
+// has no 8-bit form at all.
+TEST(DisplayText, EncodesToCodePage1252ExactlyWhatItDecodesFrom) {
+    std::string everyByte;
+    for (int code = 0; code < 256; ++code)
+        everyByte += static_cast<char>(code);
+    const std::u32string decoded = DecodeDisplayText("\xFF" + everyByte); // not UTF-8
+    EXPECT_EQ(ToCp1252(decoded), "\xFF" + everyByte);
+    EXPECT_EQ(ToCp1252(U"\u20AC \u2019\u0178"), "\x80 \x92\x9F");
+    for (const char32_t none : {U'\u4E2D', U'\U0001F701', U'\u0080', U'\u0100'})
+        EXPECT_EQ(ToCp1252(std::u32string(U"a") + none), std::nullopt) << int(none);
+}
+
 struct Caption {
     const char* caption;
     const char* plain;

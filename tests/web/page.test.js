@@ -333,3 +333,17 @@ test('column dividers set the runeword list\'s widths, fitted by a double click'
     '[role=grid] [role=row] [role=gridcell]:nth-child(3)')).every((c) => c.scrollWidth <= c.clientWidth));
   assert.ok(await cutCells() >= 0);
 });
+
+test('the page carries its icon: a browser asks no server for one', async () => {
+  const icons = await page.evaluate(async () => {
+    const links = Array.from(document.querySelectorAll('link[rel~=icon]'));
+    return Promise.all(links.map(async (link) => {
+      const picture = new Image();
+      picture.src = link.href;
+      await picture.decode();
+      return { inline: link.href.startsWith('data:image/png;base64,'),
+               width: picture.naturalWidth, height: picture.naturalHeight };
+    }));
+  });
+  assert.deepEqual(icons, [{ inline: true, width: 32, height: 32 }]);
+});

@@ -3,6 +3,7 @@
 # with the classic or the themed controls and the DPI given, on a virtual screen of its own
 # that the dialog fits at that scale.
 # Usage: reach-in-setting.sh classic|themed DPI PREFIX REACH.EXE TAVORIN.EXE SAMPLE_FOLDER
+# (the sample folder as wine sees it)
 set -euo pipefail
 look=$1 dpi=$2 prefix=$3 reach=$4 program=$5 sample=$6
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,6 +16,6 @@ export WINEPREFIX=$prefix
 wineserver --wait
 status=0
 xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" \
-    "$root/scripts/wine-run" "$reach" "Z:$program" "Z:$sample" || status=$?
+    "$root/scripts/wine-run" "$reach" "Z:$program" "$sample" || status=$?
 wineserver -k 2>/dev/null || true
 exit "$status"

@@ -13,12 +13,12 @@
 // before any control sees them: Enter presses the focused push button or else the default one,
 // Escape is IDCANCEL, F1 is ID_HELP, the close box (or Alt+F4) is WM_CLOSE, and while a push
 // button has the focus a plain letter is a mnemonic, as with Alt.
-class DialogWindow : public QWidget, public WindowBinding {
+class QtDialogView : public QWidget, public WindowBinding {
     Q_OBJECT
 
 public:
-    DialogWindow(CDialog& dlg, const QFont& font, QWidget* parent = nullptr);
-    ~DialogWindow() override;
+    QtDialogView(CDialog& dlg, const QFont& font, QWidget* parent = nullptr);
+    ~QtDialogView() override;
 
     [[nodiscard]] CDialog* dialog() const;
     [[nodiscard]] const DialogMetrics& metrics() const { return m_metrics; }

@@ -1,4 +1,4 @@
-#include "DialogBridge.h"
+#include "Win32DialogView.h"
 
 #include "Controls.h"
 #include "DialogUnits.h"
@@ -47,9 +47,9 @@ native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& cont
 } // namespace
 
 // One user action or set-up: the lists show its changes when it is over.
-class DialogBridge::Batch {
+class Win32DialogView::Batch {
 public:
-    explicit Batch(DialogBridge& bridge) : m_bridge(bridge) { ++m_bridge.m_nActionDepth; }
+    explicit Batch(Win32DialogView& bridge) : m_bridge(bridge) { ++m_bridge.m_nActionDepth; }
     ~Batch() {
         if (--m_bridge.m_nActionDepth == 0)
             m_bridge.ShowListChanges();
@@ -58,13 +58,13 @@ public:
     Batch& operator=(const Batch&) = delete;
 
 private:
-    DialogBridge& m_bridge;
+    Win32DialogView& m_bridge;
 };
 
 // The observer of one layer window, telling the bridge which control changed.
-class DialogBridge::Binding : public CListCtrlObserver {
+class Win32DialogView::Binding : public CListCtrlObserver {
 public:
-    Binding(DialogBridge& bridge, CWnd& wnd, int nControl)
+    Binding(Win32DialogView& bridge, CWnd& wnd, int nControl)
         : m_bridge(bridge), m_pWnd(&wnd), m_nControl(nControl) {
         wnd.SetObserver(this);
     }
@@ -114,12 +114,12 @@ private:
         }
     }
 
-    DialogBridge& m_bridge;
+    Win32DialogView& m_bridge;
     CWnd* m_pWnd;
     int m_nControl;
 };
 
-DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
+Win32DialogView::Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwner)
     : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()),
       m_moved(m_controls.size(), false) {
     const Batch batch(*this);
@@ -148,13 +148,13 @@ DialogBridge::DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner)
     }
 }
 
-DialogBridge::~DialogBridge() {
+Win32DialogView::~Win32DialogView() {
     // The observers go first: the system's dialog says nothing more to the layer once gone.
     m_bindings.clear();
     m_pNative.reset();
 }
 
-CWnd* DialogBridge::ControlAt(int nControl) const {
+CWnd* Win32DialogView::ControlAt(int nControl) const {
     if (nControl == -1)
         return m_pDialog;
     if (nControl < 0 || nControl >= static_cast<int>(m_controls.size()))
@@ -162,12 +162,12 @@ CWnd* DialogBridge::ControlAt(int nControl) const {
     return m_controls[static_cast<size_t>(nControl)];
 }
 
-CListCtrl* DialogBridge::ListAt(int nControl) const {
+CListCtrl* Win32DialogView::ListAt(int nControl) const {
     CWnd* pWnd = nControl >= 0 ? ControlAt(nControl) : nullptr;
     return pWnd && pWnd->GetWindowClass() == WC_LISTVIEW ? static_cast<CListCtrl*>(pWnd) : nullptr;
 }
 
-void DialogBridge::Forget(int nControl) {
+void Win32DialogView::Forget(int nControl) {
     if (nControl == -1) {
         m_pDialog = nullptr;
         for (CWnd*& pControl : m_controls)
@@ -177,12 +177,12 @@ void DialogBridge::Forget(int nControl) {
     }
 }
 
-void DialogBridge::FollowText(int nControl) {
+void Win32DialogView::FollowText(int nControl) {
     if (const CWnd* pWnd = ControlAt(nControl))
         m_pNative->SetText(nControl, Shown(pWnd->GetWindowText()));
 }
 
-void DialogBridge::FollowStyle(int nControl) {
+void Win32DialogView::FollowStyle(int nControl) {
     const CWnd* pWnd = ControlAt(nControl);
     if (!pWnd)
         return;
@@ -194,7 +194,7 @@ void DialogBridge::FollowStyle(int nControl) {
     }
 }
 
-void DialogBridge::FollowPlacement(int nControl) {
+void Win32DialogView::FollowPlacement(int nControl) {
     const CWnd* pWnd = nControl >= 0 ? ControlAt(nControl) : nullptr;
     if (!pWnd)
         return;
@@ -204,7 +204,7 @@ void DialogBridge::FollowPlacement(int nControl) {
                             rect.bottom - rect.top);
 }
 
-void DialogBridge::FollowIcon() {
+void Win32DialogView::FollowIcon() {
     if (!m_pDialog)
         return;
     const HICON hIcon =
@@ -215,7 +215,7 @@ void DialogBridge::FollowIcon() {
         m_pNative->SetIcon(static_cast<unsigned>(hIcon));
 }
 
-void DialogBridge::FollowColumns(int nControl) {
+void Win32DialogView::FollowColumns(int nControl) {
     const CListCtrl* pList = ListAt(nControl);
     if (!pList || m_bTakingColumnWidth)
         return;
@@ -228,13 +228,13 @@ void DialogBridge::FollowColumns(int nControl) {
     m_pNative->SetColumns(nControl, columns);
 }
 
-DialogBridge::ListChanges* DialogBridge::ChangesOf(int nControl) {
+Win32DialogView::ListChanges* Win32DialogView::ChangesOf(int nControl) {
     if (nControl < 0 || nControl >= static_cast<int>(m_listChanges.size()))
         return nullptr;
     return &m_listChanges[static_cast<size_t>(nControl)];
 }
 
-void DialogBridge::ShowListChanges() {
+void Win32DialogView::ShowListChanges() {
     for (size_t i = 0; i < m_listChanges.size(); ++i) {
         ListChanges changes = std::exchange(m_listChanges[i], {});
         const int nControl = static_cast<int>(i);
@@ -253,7 +253,7 @@ void DialogBridge::ShowListChanges() {
     }
 }
 
-void DialogBridge::FollowAllRowStates(int nControl) {
+void Win32DialogView::FollowAllRowStates(int nControl) {
     const CListCtrl* pList = ListAt(nControl);
     if (!pList)
         return;
@@ -264,7 +264,7 @@ void DialogBridge::FollowAllRowStates(int nControl) {
     m_pNative->ShowSelection(nControl, selected, pList->GetNextItem(-1, LVNI_FOCUSED));
 }
 
-void DialogBridge::OnCommand(int nID) {
+void Win32DialogView::OnCommand(int nID) {
     const Batch batch(*this);
     if (!m_pDialog || m_pDialog->IsEnded())
         return;
@@ -278,30 +278,30 @@ void DialogBridge::OnCommand(int nID) {
     m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
 }
 
-void DialogBridge::OnHelp() {
+void Win32DialogView::OnHelp() {
     const Batch batch(*this);
     if (m_pDialog && !m_pDialog->IsEnded())
         m_pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED), 0);
 }
 
-void DialogBridge::OnClose() {
+void Win32DialogView::OnClose() {
     const Batch batch(*this);
     if (m_pDialog && !m_pDialog->IsEnded())
         m_pDialog->SendMessage(WM_CLOSE);
 }
 
-void DialogBridge::OnPaint() {
+void Win32DialogView::OnPaint() {
     // The program's WM_PAINT handler runs on every paint, as it does on the platform.
     if (m_pDialog)
         m_pDialog->SendMessage(WM_PAINT);
 }
 
-void DialogBridge::OnMinimised(bool bMinimised) {
+void Win32DialogView::OnMinimised(bool bMinimised) {
     if (m_pDialog)
         m_pDialog->SetIconic(bMinimised);
 }
 
-void DialogBridge::OnScaleChanged() {
+void Win32DialogView::OnScaleChanged() {
     // The system has scaled the template's places and the font; the pixels set-up placed and
     // the column widths follow the new DPI.
     for (size_t i = 0; i < m_controls.size(); ++i) {
@@ -311,26 +311,26 @@ void DialogBridge::OnScaleChanged() {
     }
 }
 
-std::u16string DialogBridge::RowText(int nControl, int nRow, int nColumn) {
+std::u16string Win32DialogView::RowText(int nControl, int nRow, int nColumn) {
     const CListCtrl* pList = ListAt(nControl);
     return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();
 }
 
-int DialogBridge::RowCheck(int nControl, int nRow) {
+int Win32DialogView::RowCheck(int nControl, int nRow) {
     const CListCtrl* pList = ListAt(nControl);
     return pList ? pList->GetCheck(nRow) : -1;
 }
 
-int DialogBridge::FocusedRow(int nControl) {
+int Win32DialogView::FocusedRow(int nControl) {
     const CListCtrl* pList = ListAt(nControl);
     return pList ? pList->GetNextItem(-1, LVNI_FOCUSED) : -1;
 }
 
-void DialogBridge::FocusAndSelect(CListCtrl& list, int nRow) {
+void Win32DialogView::FocusAndSelect(CListCtrl& list, int nRow) {
     list.SetItemState(nRow, kSelectedAndFocused, kSelectedAndFocused);
 }
 
-void DialogBridge::PressRow(int nControl, int nRow, bool bOnCheckBox) {
+void Win32DialogView::PressRow(int nControl, int nRow, bool bOnCheckBox) {
     const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
@@ -349,7 +349,7 @@ void DialogBridge::PressRow(int nControl, int nRow, bool bOnCheckBox) {
     FocusAndSelect(*pList, nRow);
 }
 
-void DialogBridge::ToggleFocusedRow(int nControl) {
+void Win32DialogView::ToggleFocusedRow(int nControl) {
     const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
@@ -363,13 +363,13 @@ void DialogBridge::ToggleFocusedRow(int nControl) {
         pList->SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
 }
 
-void DialogBridge::MoveToRow(int nControl, int nRow) {
+void Win32DialogView::MoveToRow(int nControl, int nRow) {
     const Batch batch(*this);
     if (CListCtrl* pList = ListAt(nControl))
         FocusAndSelect(*pList, nRow);
 }
 
-void DialogBridge::TypeAhead(int nControl, char16_t ch) {
+void Win32DialogView::TypeAhead(int nControl, char16_t ch) {
     const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList)
@@ -388,7 +388,7 @@ void DialogBridge::TypeAhead(int nControl, char16_t ch) {
         FocusAndSelect(*pList, nRow);
 }
 
-void DialogBridge::OnColumnResized(int nControl, int nColumn, int nWidth) {
+void Win32DialogView::OnColumnResized(int nControl, int nColumn, int nWidth) {
     const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
     if (!pList || nColumn >= pList->GetColumnCount() || pList->GetColumnWidth(nColumn) == nWidth)

@@ -1,4 +1,4 @@
-#include "ListKeys.h"
+#include "WebListKeys.h"
 
 #include "CListCtrl.h"
 #include "DisplayText.h"

@@ -1,4 +1,4 @@
-#include "NativeListInput.h"
+#include "NativeListKeys.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "RowNavigation.h"
+#include "ListNavigation.h"
 
 #include <algorithm>
 

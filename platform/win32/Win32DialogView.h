@@ -14,12 +14,12 @@
 // dialog's template and its controls' state, follows every change of the layer's windows, and
 // turns what the user does into the layer's own calls. The list-view models stay the one
 // source of the rows, their texts and their check boxes.
-class DialogBridge : public native::DialogEvents {
+class Win32DialogView : public native::DialogEvents {
 public:
-    DialogBridge(CDialog& dlg, const native::NativeDialog* pOwner);
-    ~DialogBridge() override;
-    DialogBridge(const DialogBridge&) = delete;
-    DialogBridge& operator=(const DialogBridge&) = delete;
+    Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwner);
+    ~Win32DialogView() override;
+    Win32DialogView(const Win32DialogView&) = delete;
+    Win32DialogView& operator=(const Win32DialogView&) = delete;
 
     [[nodiscard]] CDialog* Dialog() const { return m_pDialog; }
     [[nodiscard]] native::NativeDialog& Native() { return *m_pNative; }

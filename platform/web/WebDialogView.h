@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ListKeys.h"
 #include "PageSurface.h"
 #include "WebEvent.h"
+#include "WebListKeys.h"
 #include "WindowObserver.h"
 
 #include <memory>
@@ -16,12 +16,12 @@ class CWnd;
 // scaled by the page font's base units, kept up to date by the windows' observer calls (only
 // what changed is redrawn). The user's clicks and keys become the same calls into the layer
 // that the platform's controls and dialog manager make.
-class DialogView : public CWndObserver {
+class WebDialogView : public CWndObserver {
 public:
-    DialogView(CDialog& dlg, PageSurface& surface);
-    ~DialogView() override;
-    DialogView(const DialogView&) = delete;
-    DialogView& operator=(const DialogView&) = delete;
+    WebDialogView(CDialog& dlg, PageSurface& surface);
+    ~WebDialogView() override;
+    WebDialogView(const WebDialogView&) = delete;
+    WebDialogView& operator=(const WebDialogView&) = delete;
 
     // One user's action, and then what it changed drawn.
     void Handle(const WebEvent& event);

@@ -1,7 +1,7 @@
 // The bridge between the layer's dialog and the system's: the system's controls show the
 // layer's state, and what the user does to them becomes the layer's own calls.
 
-#include "DialogBridge.h"
+#include "Win32DialogView.h"
 #include "DialogUnits.h"
 #include "NativeProbe.h"
 #include "TestDialog.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class DialogBridgeTest : public ::testing::Test {
+class Win32DialogViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dlg.Create(kTestDialog));
@@ -21,7 +21,7 @@ protected:
         List().InsertItem(0, "Alpha");
         List().InsertItem(1, "Beta \xC3\xA9");
         List().InsertItem(2, "Gamma\xE9"); // not UTF-8: code page 1252
-        bridge = std::make_unique<DialogBridge>(dlg, nullptr);
+        bridge = std::make_unique<Win32DialogView>(dlg, nullptr);
         hDlg = bridge->Native().Handle();
         ASSERT_NE(hDlg, nullptr);
         dlg.changes.clear();
@@ -34,11 +34,11 @@ protected:
     CListCtrl& List() { return dlg.List(kSingleList); }
 
     TestDialog dlg;
-    std::unique_ptr<DialogBridge> bridge;
+    std::unique_ptr<Win32DialogView> bridge;
     void* hDlg = nullptr;
 };
 
-TEST_F(DialogBridgeTest, TheSystemsListShowsTheModel) {
+TEST_F(Win32DialogViewTest, TheSystemsListShowsTheModel) {
     EXPECT_EQ(probe::RowCount(hDlg, kSingleList), 3);
     EXPECT_EQ(probe::RowText(hDlg, kSingleList, 0, 0), u"Alpha");
     EXPECT_EQ(probe::RowText(hDlg, kSingleList, 1, 0), u"Beta \u00e9");
@@ -61,7 +61,7 @@ TEST_F(DialogBridgeTest, TheSystemsListShowsTheModel) {
     EXPECT_EQ(probe::RowCount(hDlg, kSingleList), 0);
 }
 
-TEST_F(DialogBridgeTest, ARebuildOfAsManyRowsInAUserActionRepaintsTheList) {
+TEST_F(Win32DialogViewTest, ARebuildOfAsManyRowsInAUserActionRepaintsTheList) {
     CListCtrl& rebuilt = dlg.List(kMultiList);
     rebuilt.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
     rebuilt.InsertItem(0, "One");
@@ -80,7 +80,7 @@ TEST_F(DialogBridgeTest, ARebuildOfAsManyRowsInAUserActionRepaintsTheList) {
     EXPECT_TRUE(probe::WaitsForPaint(hDlg, kMultiList)) << "the old texts would stay on screen";
 }
 
-TEST_F(DialogBridgeTest, ClicksAndKeysBecomeTheModelsCallsAndTheDialogHearsThem) {
+TEST_F(Win32DialogViewTest, ClicksAndKeysBecomeTheModelsCallsAndTheDialogHearsThem) {
     probe::ClickCheckBox(hDlg, kSingleList, 0);
     EXPECT_EQ(List().GetCheck(0), 1);
     EXPECT_TRUE(probe::IsChecked(hDlg, kSingleList, 0));
@@ -114,7 +114,7 @@ TEST_F(DialogBridgeTest, ClicksAndKeysBecomeTheModelsCallsAndTheDialogHearsThem)
     EXPECT_FALSE(probe::IsSelected(hDlg, kSingleList, 0));
 }
 
-TEST_F(DialogBridgeTest, ButtonsTextsAndStylesFollowTheLayer) {
+TEST_F(Win32DialogViewTest, ButtonsTextsAndStylesFollowTheLayer) {
     probe::PressButton(hDlg, kButton);
     EXPECT_EQ(dlg.clicks, 1);
 
@@ -129,7 +129,7 @@ TEST_F(DialogBridgeTest, ButtonsTextsAndStylesFollowTheLayer) {
     EXPECT_TRUE(probe::IsEnabled(hDlg, kButton));
 }
 
-TEST_F(DialogBridgeTest, ColumnWidthsGoBothWays) {
+TEST_F(Win32DialogViewTest, ColumnWidthsGoBothWays) {
     const int nDpi = probe::Dpi(hDlg);
     ASSERT_GT(nDpi, 0);
     // Design pixels are those of a 96-dpi screen.
@@ -142,7 +142,7 @@ TEST_F(DialogBridgeTest, ColumnWidthsGoBothWays) {
     EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(150, nDpi, 96));
 }
 
-TEST_F(DialogBridgeTest, AButtonThatFailsIsReportedAndTheDialogGoesOn) {
+TEST_F(Win32DialogViewTest, AButtonThatFailsIsReportedAndTheDialogGoesOn) {
     // The layer reports the exception in a box; headless here, the presenter being none.
     probe::PressButton(hDlg, kThrowingButton);
     probe::PressButton(hDlg, kButton);

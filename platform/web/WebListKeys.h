@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CString.h"
-#include "RowNavigation.h"
+#include "ListNavigation.h"
 
 #include <string>
 #include <vector>

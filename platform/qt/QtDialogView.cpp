@@ -1,4 +1,4 @@
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 
 #include "AccessibleNames.h"
 #include "ButtonWidget.h"
@@ -71,7 +71,7 @@ char typedMnemonicLetter(const QKeyEvent& key) {
 
 } // namespace
 
-DialogWindow::DialogWindow(CDialog& dlg, const QFont& font, QWidget* parent)
+QtDialogView::QtDialogView(CDialog& dlg, const QFont& font, QWidget* parent)
     : QWidget(parent), WindowBinding(dlg), m_metrics(font) {
     setFont(font);
     setWindowFlags(windowFlagsFor(dlg.GetStyle()));
@@ -81,17 +81,17 @@ DialogWindow::DialogWindow(CDialog& dlg, const QFont& font, QWidget* parent)
     createControls();
 }
 
-DialogWindow::~DialogWindow() {
+QtDialogView::~QtDialogView() {
     // The controls go first, while this window can still answer the events their going causes.
     for (QWidget* pControl : m_controls)
         delete pControl;
 }
 
-CDialog* DialogWindow::dialog() const {
+CDialog* QtDialogView::dialog() const {
     return static_cast<CDialog*>(boundWindow());
 }
 
-QWidget* DialogWindow::controlWidget(int nID) const {
+QWidget* QtDialogView::controlWidget(int nID) const {
     for (size_t i = 0; i < m_controls.size(); ++i) {
         if (m_controlIDs[i] == nID)
             return m_controls[i];
@@ -99,7 +99,7 @@ QWidget* DialogWindow::controlWidget(int nID) const {
     return nullptr;
 }
 
-void DialogWindow::createControls() {
+void QtDialogView::createControls() {
     // The controls were made from the template's entries, one each and in the same order.
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(dialog()->GetTemplateID());
     const std::vector<CWnd*> children = dialog()->GetChildren();
@@ -119,7 +119,7 @@ void DialogWindow::createControls() {
     }
 }
 
-void DialogWindow::followFrame() {
+void QtDialogView::followFrame() {
     const CDialog* pDlg = dialog();
     if (!pDlg)
         return;
@@ -128,7 +128,7 @@ void DialogWindow::followFrame() {
     setFixedSize(client.size());
 }
 
-void DialogWindow::showCentred() {
+void QtDialogView::showCentred() {
     const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
     if (pScreen) {
         // The client area, whose size is known before the window manager adds its frame. A
@@ -153,18 +153,18 @@ void DialogWindow::showCentred() {
     }
 }
 
-bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && handleDialogKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
+void QtDialogView::keyPressEvent(QKeyEvent* event) {
     if (!handleDialogKey(*event))
         QWidget::keyPressEvent(event);
 }
 
-bool DialogWindow::handleDialogKey(const QKeyEvent& key) {
+bool QtDialogView::handleDialogKey(const QKeyEvent& key) {
     CDialog* pDlg = dialog();
     if (!pDlg)
         return false;
@@ -198,7 +198,7 @@ bool DialogWindow::handleDialogKey(const QKeyEvent& key) {
     }
 }
 
-bool DialogWindow::pressButtonOfPlainLetter(const QKeyEvent& key) {
+bool QtDialogView::pressButtonOfPlainLetter(const QKeyEvent& key) {
     // Only a push button leaves its letters to the dialog; lists and the text box keep theirs.
     QWidget* pFocus = focusWidget();
     if (!qobject_cast<ButtonWidget*>(pFocus))
@@ -229,7 +229,7 @@ bool DialogWindow::pressButtonOfPlainLetter(const QKeyEvent& key) {
     return true;
 }
 
-void DialogWindow::pressDefaultButton() {
+void QtDialogView::pressDefaultButton() {
     for (CWnd* pControl : dialog()->GetChildren()) {
         const auto* pButton = dynamic_cast<const CButton*>(pControl);
         if (pButton && pButton->IsDefaultButton()) {
@@ -240,12 +240,12 @@ void DialogWindow::pressDefaultButton() {
     sendCommand(IDOK);
 }
 
-void DialogWindow::sendCommand(int nID) {
+void QtDialogView::sendCommand(int nID) {
     if (CDialog* pDlg = dialog())
         pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
 }
 
-void DialogWindow::closeEvent(QCloseEvent* event) {
+void QtDialogView::closeEvent(QCloseEvent* event) {
     // The dialog decides whether it ends; the window goes when the modal loop is over.
     event->ignore();
     CDialog* pDlg = dialog();
@@ -253,7 +253,7 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
         pDlg->SendMessage(WM_CLOSE);
 }
 
-void DialogWindow::changeEvent(QEvent* event) {
+void QtDialogView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         if (CDialog* pDlg = dialog())
             pDlg->SetIconic(isMinimized());
@@ -261,7 +261,7 @@ void DialogWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void DialogWindow::paintEvent(QPaintEvent* event) {
+void QtDialogView::paintEvent(QPaintEvent* event) {
     // The program's WM_PAINT handler runs on every paint, as it would on the platform; while
     // the window is shown normally it leaves the drawing to the default.
     if (CDialog* pDlg = dialog())
@@ -269,24 +269,24 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
 }
 
-void DialogWindow::OnWindowTextChanged(CWnd& dlg) {
+void QtDialogView::OnWindowTextChanged(CWnd& dlg) {
     const QString title = displayText(dlg.GetWindowText());
     setWindowTitle(title);
     setAccessibleName(title);
 }
 
-void DialogWindow::OnWindowIconChanged(CWnd& dlg) {
+void QtDialogView::OnWindowIconChanged(CWnd& dlg) {
     QIcon icon = iconFromResources(dlg.GetIcon(TRUE));
     if (icon.isNull())
         icon = iconFromResources(dlg.GetIcon(FALSE));
     setWindowIcon(icon);
 }
 
-void DialogWindow::OnWindowMoved(CWnd&) {
+void QtDialogView::OnWindowMoved(CWnd&) {
     followFrame();
 }
 
-void DialogWindow::OnWindowDestroying(CWnd& dlg) {
+void QtDialogView::OnWindowDestroying(CWnd& dlg) {
     hide();
     WindowBinding::OnWindowDestroying(dlg);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowNavigation.h"
+#include "ListNavigation.h"
 
 #include <QString>
 #include <Qt>

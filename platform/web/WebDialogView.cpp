@@ -1,4 +1,4 @@
-#include "DialogView.h"
+#include "WebDialogView.h"
 
 #include "CDialog.h"
 #include "CListCtrl.h"
@@ -75,9 +75,9 @@ char32_t LowerAscii(char32_t ch) {
 } // namespace
 
 // Follows one control's window and draws each change of it.
-class DialogView::ControlBinding : public CListCtrlObserver {
+class WebDialogView::ControlBinding : public CListCtrlObserver {
 public:
-    ControlBinding(DialogView& view, CWnd& wnd, int nHandle)
+    ControlBinding(WebDialogView& view, CWnd& wnd, int nHandle)
         : m_view(view), m_wnd(wnd), m_nHandle(nHandle) {}
 
     void OnWindowTextChanged(CWnd&) override { DrawText(); }
@@ -253,7 +253,7 @@ private:
         m_view.m_surface.SetRowState(m_nHandle, nRow, row.nChecked, row.bSelected, row.bFocused);
     }
 
-    DialogView& m_view;
+    WebDialogView& m_view;
     CWnd& m_wnd;
     int m_nHandle;
     bool m_bGone = false;
@@ -263,7 +263,8 @@ private:
     bool m_bRefilling = false;
 };
 
-DialogView::DialogView(CDialog& dlg, PageSurface& surface) : m_pDlg(&dlg), m_surface(surface) {
+WebDialogView::WebDialogView(CDialog& dlg, PageSurface& surface)
+    : m_pDlg(&dlg), m_surface(surface) {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
     const std::string face = pTemplate && pTemplate->pszFontFace ? pTemplate->pszFontFace : "";
     const int nPointSize = pTemplate ? pTemplate->nPointSize : 8;
@@ -284,7 +285,7 @@ DialogView::DialogView(CDialog& dlg, PageSurface& surface) : m_pDlg(&dlg), m_sur
     GiveInitialFocus();
 }
 
-DialogView::~DialogView() {
+WebDialogView::~WebDialogView() {
     for (size_t i = 0; i < m_controls.size(); ++i) {
         if (!m_bindings[i]->IsGone() && m_controls[i]->GetObserver() == m_bindings[i].get())
             m_controls[i]->SetObserver(nullptr);
@@ -294,15 +295,16 @@ DialogView::~DialogView() {
     m_surface.DestroyDialogFrame();
 }
 
-int DialogView::ToPixelsX(int nDesign) const {
+int WebDialogView::ToPixelsX(int nDesign) const {
     return static_cast<int>(std::lround(nDesign * m_fx));
 }
 
-int DialogView::ToPixelsY(int nDesign) const {
+int WebDialogView::ToPixelsY(int nDesign) const {
     return static_cast<int>(std::lround(nDesign * m_fy));
 }
 
-void DialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, int& nHeight) const {
+void WebDialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth,
+                          int& nHeight) const {
     // Edge by edge, so that neighbouring controls stay neighbours.
     nLeft = ToPixelsX(rect.left);
     nTop = ToPixelsY(rect.top);
@@ -310,7 +312,7 @@ void DialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, in
     nHeight = ToPixelsY(rect.bottom) - nTop;
 }
 
-void DialogView::CreateControls() {
+void WebDialogView::CreateControls() {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_pDlg->GetTemplateID());
     m_controls = m_pDlg->GetChildren();
     m_typeAhead.resize(m_controls.size());
@@ -369,7 +371,7 @@ void DialogView::CreateControls() {
     }
 }
 
-void DialogView::GiveInitialFocus() {
+void WebDialogView::GiveInitialFocus() {
     // OnInitDialog's TRUE hands the focus to the first control that Tab can reach.
     if (!m_pDlg->GetInitDialogResult())
         return;
@@ -379,14 +381,14 @@ void DialogView::GiveInitialFocus() {
         MoveFocus(static_cast<int>(first - m_controls.begin()));
 }
 
-void DialogView::MoveFocus(int nHandle) {
+void WebDialogView::MoveFocus(int nHandle) {
     if (!Control(nHandle))
         return;
     m_nFocus = nHandle;
     m_surface.FocusControl(nHandle);
 }
 
-CWnd* DialogView::Control(int nHandle) const {
+CWnd* WebDialogView::Control(int nHandle) const {
     if (nHandle < 0 || nHandle >= static_cast<int>(m_controls.size()))
         return nullptr;
     if (m_bindings[static_cast<size_t>(nHandle)]->IsGone())
@@ -394,16 +396,16 @@ CWnd* DialogView::Control(int nHandle) const {
     return m_controls[static_cast<size_t>(nHandle)];
 }
 
-int DialogView::HandleOf(const CWnd* pWnd) const {
+int WebDialogView::HandleOf(const CWnd* pWnd) const {
     const auto it = std::find(m_controls.begin(), m_controls.end(), pWnd);
     return it == m_controls.end() ? -1 : static_cast<int>(it - m_controls.begin());
 }
 
-void DialogView::OnWindowTextChanged(CWnd& wnd) {
+void WebDialogView::OnWindowTextChanged(CWnd& wnd) {
     m_surface.SetCaption(Shown(wnd.GetWindowText()));
 }
 
-void DialogView::OnWindowIconChanged(CWnd& wnd) {
+void WebDialogView::OnWindowIconChanged(CWnd& wnd) {
     // The title bar shows the small icon, or the big one scaled down.
     HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
     const IconResource* pIcon = hIcon ? AfxFindIcon(hIcon) : nullptr;
@@ -411,23 +413,23 @@ void DialogView::OnWindowIconChanged(CWnd& wnd) {
     m_surface.SetIcon(image.nWidth, image.nHeight, image.pixels);
 }
 
-void DialogView::OnWindowDestroying(CWnd&) {
+void WebDialogView::OnWindowDestroying(CWnd&) {
     m_pDlg = nullptr;
 }
 
-void DialogView::Handle(const WebEvent& event) {
+void WebDialogView::Handle(const WebEvent& event) {
     if (!m_pDlg)
         return;
     HandleNow(event);
     DrawPending();
 }
 
-void DialogView::DrawPending() {
+void WebDialogView::DrawPending() {
     for (const auto& binding : m_bindings)
         binding->FinishRefill();
 }
 
-void DialogView::HandleNow(const WebEvent& event) {
+void WebDialogView::HandleNow(const WebEvent& event) {
     switch (event.nType) {
     case WebEvent::Click:
         if (CWnd* pButton = Control(event.nHandle); pButton && IsUsable(*pButton)) {
@@ -459,7 +461,7 @@ void DialogView::HandleNow(const WebEvent& event) {
     }
 }
 
-void DialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
+void WebDialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
     CWnd* pWnd = Control(nHandle);
     if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || !IsUsable(*pWnd))
         return;
@@ -479,7 +481,7 @@ void DialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
     list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
-void DialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
+void WebDialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
     CWnd* pWnd = Control(nHandle);
     if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || nPixels < 0)
         return;
@@ -492,7 +494,7 @@ void DialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCov
                         static_cast<int>(bCovering ? std::ceil(design) : std::round(design)));
 }
 
-void DialogView::HandleKey(const WebEvent& event) {
+void WebDialogView::HandleKey(const WebEvent& event) {
     const int nChord = event.nModifiers & (kModShift | kModCtrl | kModAlt);
     switch (event.nKey) {
     case kKeyTab: {
@@ -559,7 +561,7 @@ void DialogView::HandleKey(const WebEvent& event) {
     }
 }
 
-bool DialogView::HandleListKey(CWnd& control, const WebEvent& event) {
+bool WebDialogView::HandleListKey(CWnd& control, const WebEvent& event) {
     auto& list = static_cast<CListCtrl&>(control);
     const int nHandle = HandleOf(&control);
     const int nFocusedRow = list.GetNextItem(-1, LVNI_FOCUSED);
@@ -589,11 +591,11 @@ bool DialogView::HandleListKey(CWnd& control, const WebEvent& event) {
     return true;
 }
 
-void DialogView::PressButton(CWnd& button) {
+void WebDialogView::PressButton(CWnd& button) {
     button.SendMessage(BM_CLICK);
 }
 
-void DialogView::PressDefaultButton() {
+void WebDialogView::PressDefaultButton() {
     for (CWnd* pWnd : m_controls) {
         const auto* pButton = dynamic_cast<const CButton*>(pWnd);
         if (pButton && pWnd->IsCreated() && pButton->IsDefaultButton()) {
@@ -604,11 +606,11 @@ void DialogView::PressDefaultButton() {
     SendCommand(IDOK);
 }
 
-void DialogView::SendCommand(int nID) {
+void WebDialogView::SendCommand(int nID) {
     m_pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
 }
 
-bool DialogView::PressMnemonic(char letter) {
+bool WebDialogView::PressMnemonic(char letter) {
     if (letter == 0)
         return false;
     for (size_t i = 0; i < m_controls.size(); ++i) {

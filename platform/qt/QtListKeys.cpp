@@ -1,4 +1,4 @@
-#include "ListNavigation.h"
+#include "QtListKeys.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The web presenter's dialog on a page that records what it was given: the layout and names
 // from the template, and each user's action turned into the layer's own calls.
 
-#include "DialogView.h"
+#include "WebDialogView.h"
 #include "DialogFixture.h"
 #include "RecordingSurface.h"
 #include "WebKeys.h"
@@ -77,7 +77,7 @@ protected:
     testing_support::RecordingPresenter presenter;
     CRuneDlg dlg;
     RecordingSurface page;
-    std::optional<DialogView> view;
+    std::optional<WebDialogView> view;
 };
 
 TEST_F(WebDialog, IsLaidOutFromTheTemplateWithItsNames) {

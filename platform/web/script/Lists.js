@@ -1,0 +1,382 @@
+// The list controls: their rows, cells and columns, the dividers between the headings, and the
+// rows laid out and scrolled to once an event is over.
+
+Object.assign(LibraryManager.library.$Page, {
+  // A list control's element: its heading, its rows and the mouse on them.
+  makeList: function (handle, c, flags, label) {
+    var el = document.createElement('div');
+    var grid = (flags & Page.Flag.Grid) !== 0;
+    el.className = 'pg-ctl pg-list' + (flags & Page.Flag.ListMode ? ' pg-listmode' : '') +
+                   (grid ? ' pg-grid' : '');
+    el.setAttribute('role', grid ? 'grid' : 'listbox');
+    el.setAttribute('aria-label', label);
+    if (flags & Page.Flag.Header) {
+      var head = document.createElement('div');
+      head.className = 'pg-head';
+      head.setAttribute('role', 'row');
+      el.appendChild(head);
+      c.head = head;
+    }
+    var rows = document.createElement('div');
+    rows.className = 'pg-rows';
+    if (grid) rows.setAttribute('role', 'rowgroup');
+    el.appendChild(rows);
+    c.rows = rows;
+    c.grid = grid;
+    if (grid) {
+      el.addEventListener('scroll', function () {
+        c.scrolled = el.scrollTop;
+        Page.revealNear(c);
+      });
+    }
+    el.addEventListener('dblclick', function (e) {
+      if (!e.target.classList.contains('pg-divider')) return;
+      var column = +e.target.getAttribute('data-column');
+      Page.push({type: Page.Event.ColumnFit, handle: handle, row: column,
+                 key: Page.fittedWidth(c, column)});
+    });
+    // A cell cut off at its column's edge shows its whole text when pointed at.
+    el.addEventListener('mouseover', function (e) {
+      var cell = e.target.closest ? e.target.closest('.pg-cell') : null;
+      if (!cell) return;
+      if (cell.scrollWidth > cell.clientWidth) cell.title = cell.textContent;
+      else cell.removeAttribute('title');
+    });
+    c.checks = (flags & Page.Flag.CheckBoxes) !== 0;
+    el.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    el.addEventListener('mousedown', function (e) {
+      if (e.button !== 0 && e.button !== 2) return;
+      e.preventDefault();
+      if (e.button === 2) {
+        // A right click selects the row it is on, and ticks nothing.
+        var pressed = e.target.closest('.pg-row');
+        if (pressed) {
+          Page.push({type: Page.Event.RowPress, handle: handle, flags: 0,
+                     row: c.list.indexOf(pressed)});
+        }
+        return;
+      }
+      if (e.target.classList.contains('pg-divider')) {
+        Page.dragDivider(handle, c, e);
+        return;
+      }
+      if (e.target.closest('.pg-head')) return;
+      var rowEl = e.target.closest('.pg-row');
+      var row = rowEl ? c.list.indexOf(rowEl) : -1;
+      var onBox = !!(rowEl && e.target.closest('.pg-box'));
+      Page.push({type: Page.Event.RowPress, handle: handle, row: row,
+                 flags: onBox ? Page.Press.OnCheckBox : 0});
+    });
+    return el;
+  },
+
+  // The style of each column's cells, for as many columns as a list may have.
+  columnRules: function (count) {
+    var rules = '';
+    for (var i = 0; i < count; i++) {
+      rules += '.pg-c' + i + '{width:var(--w' + i + ',100%)}';
+    }
+    return rules;
+  },
+
+  // The columns' widths in pixels, for the heading's grid and for each row's cells.
+  setColumnWidths: function (c, widths) {
+    c.widths = widths;
+    var total = 0;
+    for (var i = 0; i < widths.length; i++) {
+      c.el.style.setProperty('--w' + i, widths[i] + 'px');
+      total += widths[i];
+    }
+    c.el.style.setProperty('--total', total + 'px');
+    c.el.style.setProperty('--cols', widths.map(function (w) { return w + 'px'; }).join(' '));
+    c.list.forEach(function (r) {
+      for (var i = 0; i < r.cells.length; i++) Page.fitCell(c, r.cells[i], i);
+    });
+  },
+
+  // A cell is cut at its column's edge, with an ellipsis, only when its text is wider than
+  // the column: a clip on every cell would cost the page more to draw than all the rows.
+  fitCell: function (c, cell, column) {
+    if (!c.grid || cell.textWidth === undefined) return;
+    var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding;
+    // The page's own layout may differ from the measure by a fraction of a pixel.
+    var cut = cell.textWidth > room - 1;
+    if (cut !== cell.classList.contains('pg-cut')) cell.classList.toggle('pg-cut', cut);
+  },
+
+  // Left and right padding of a cell, as in the style above.
+  cellPadding: 8,
+
+  // A text's width in a list's font, measured without laying out the page.
+  textWidth: function (c, text) {
+    if (!Page.ruler) Page.ruler = document.createElement('canvas').getContext('2d');
+    if (!c.font) {
+      var style = getComputedStyle(c.el);
+      c.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
+               style.fontFamily;
+    }
+    if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
+    return Page.ruler.measureText(text).width;
+  },
+
+  // Lays out a grid's rows in view and two beyond each edge. The scroll offset and height
+  // are those last known, as reading them would lay the page out midway.
+  revealNear: function (c) {
+    if (!c.grid || !c.rowHeight) return;
+    var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - 2);
+    var last = Math.min(c.list.length, first + Math.ceil((c.height || 0) / c.rowHeight) + 4);
+    for (var i = first; i < last; i++) {
+      if (c.list[i].classList.contains('pg-far')) c.list[i].classList.remove('pg-far');
+    }
+  },
+
+  pending: [],
+
+  // Puts the lists built off the page back in place and scrolls their focused rows into
+  // view, once the event is over, so that the page is not laid out midway.
+  flush: function () {
+    Page.pending.forEach(function (c) {
+      if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
+      var focused = c.rows.querySelector('.pg-focus');
+      if (focused) {
+        c.el.setAttribute('aria-activedescendant', focused.id);
+        focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      }
+      Page.revealNear(c);
+      if (c.grid) Page.revealRest(c);
+    });
+    Page.pending = [];
+  },
+
+  // The rest of a grid's rows are laid out a few at a time once the rows in view are shown,
+  // so that every text is there for a screen reader and the page's search.
+  revealRest: function (c) {
+    if (c.revealing) return;
+    c.revealing = true;
+    function step() {
+      var done = 0;
+      for (var i = 0; i < c.list.length && done < 24; i++) {
+        if (c.list[i].classList.contains('pg-far')) {
+          c.list[i].classList.remove('pg-far');
+          ++done;
+        }
+      }
+      if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
+      else c.revealing = false;
+    }
+    requestAnimationFrame(function () { setTimeout(step, 0); });
+  },
+
+  later: function (c) {
+    if (Page.pending.indexOf(c) < 0) Page.pending.push(c);
+  },
+
+  setAttr: function (el, name, value) {
+    // An attribute set to the value it has would still make the browser match styles again.
+    if (el.getAttribute(name) !== value) el.setAttribute(name, value);
+  },
+
+  // A divider follows the mouse while it is held; the width is the control's when let go.
+  dragDivider: function (handle, c, down) {
+    var column = +down.target.getAttribute('data-column');
+    var header = down.target.parentNode;
+    var start = header.getBoundingClientRect().width;
+    var widths = (c.widths || []).slice();
+    function width(e) { return Math.max(0, Math.round(start + e.clientX - down.clientX)); }
+    function move(e) {
+      widths[column] = width(e);
+      Page.setColumnWidths(c, widths);
+    }
+    function up(e) {
+      document.removeEventListener('mousemove', move, true);
+      document.removeEventListener('mouseup', up, true);
+      Page.push({type: Page.Event.ColumnWidth, handle: handle, row: column, key: width(e)});
+    }
+    document.addEventListener('mousemove', move, true);
+    document.addEventListener('mouseup', up, true);
+  },
+
+  // The widest text of a column, its heading among them, shown whole.
+  fittedWidth: function (c, column) {
+    var widest = 0;
+    var probe = document.createElement('span');
+    probe.className = 'pg-cell';
+    probe.style.cssText = 'position:absolute;visibility:hidden;overflow:visible';
+    c.el.appendChild(probe);
+    var texts = [c.head ? c.head.children[column].textContent : ''];
+    Array.prototype.forEach.call(c.rows.children, function (r) {
+      if (r.cells && r.cells[column]) texts.push(r.cells[column].textContent);
+    });
+    texts.forEach(function (t) {
+      probe.textContent = t;
+      widest = Math.max(widest, probe.getBoundingClientRect().width);
+    });
+    probe.remove();
+    return Math.ceil(widest) + 2;
+  },
+
+  // Rows flow into columns of as many rows as the list's height holds.
+  flowRows: function (c) {
+    c.perColumn = Math.max(1, Math.floor(c.el.clientHeight / c.rowHeight));
+    c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
+  },
+
+  // The row elements in order, kept beside the page: looking one up among the children of a
+  // list being refilled is slower.
+  rowEl: function (c, row) { return c.list[row] || null; },
+});
+
+mergeInto(LibraryManager.library, {
+  web_set_columns: function (handle, count, headings, widths) {
+    var c = Page.control(handle);
+    if (!c) return;
+    var cols = [];
+    // Rows made from now on have a cell for each column.
+    c.columns = count;
+    c.rowTemplate = null;
+    if (c.head) c.head.textContent = '';
+    for (var i = 0; i < count; i++) {
+      var w = HEAP32[(widths >> 2) + i];
+      cols.push(w);
+      if (c.head) {
+        var h = document.createElement('div');
+        h.setAttribute('role', 'columnheader');
+        h.textContent = UTF8ToString(HEAP32[(headings >> 2) + i]);
+        var divider = document.createElement('span');
+        divider.className = 'pg-divider';
+        divider.setAttribute('data-column', i);
+        h.appendChild(divider);
+        c.head.appendChild(h);
+      }
+    }
+    if (count > 1 || c.grid) Page.setColumnWidths(c, cols);
+    else c.el.style.setProperty('--cols', '100%');
+    // A list in list mode has one width for every column its rows flow into; a name wider than
+    // that widens its column rather than being cut, as the page's font may be wider.
+    if (c.perColumn !== undefined && count > 0 && HEAP32[widths >> 2] > 0) {
+      c.rows.style.gridAutoColumns = 'minmax(' + HEAP32[widths >> 2] + 'px, max-content)';
+    }
+  },
+
+  web_insert_row: function (handle, row) {
+    var c = Page.control(handle);
+    if (!c) return;
+    if (!c.rowTemplate) {
+      // Every row of a list begins alike: made once, copied for each row.
+      var t = document.createElement('div');
+      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
+      t.setAttribute('role', c.grid ? 'row' : 'option');
+      t.setAttribute('aria-selected', 'false');
+      if (c.checks && !c.grid) {
+        var box = document.createElement('span');
+        box.className = 'pg-box';
+        t.appendChild(box);
+      }
+      // A cell for each column of a grid, each with its text node, which the row's texts then
+      // only change.
+      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
+        var cell = document.createElement('span');
+        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
+        if (c.grid) cell.setAttribute('role', 'gridcell');
+        cell.appendChild(document.createTextNode(''));
+        t.appendChild(cell);
+      }
+      c.rowTemplate = t;
+      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
+    }
+    var r = c.rowTemplate.cloneNode(true);
+    r.cells = [];
+    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
+      r.cells.push(n);
+    }
+    if (row >= c.list.length) {
+      c.rows.appendChild(r);
+      c.list.push(r);
+    } else {
+      c.rows.insertBefore(r, c.list[row]);
+      c.list.splice(row, 0, r);
+    }
+    if (c.grid) Page.later(c);
+  },
+
+  web_remove_row: function (handle, row) {
+    var c = Page.control(handle);
+    var r = c && Page.rowEl(c, row);
+    if (!r) return;
+    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
+      c.el.removeAttribute('aria-activedescendant');
+    }
+    r.remove();
+    c.list.splice(row, 1);
+  },
+
+  web_clear_rows: function (handle) {
+    var c = Page.control(handle);
+    if (!c) return;
+    // A list emptied is usually filled again at once: its new rows are built off the page and
+    // put in place in one go when the loop is idle again.
+    if (c.rows.isConnected) {
+      var fresh = c.rows.cloneNode(false);
+      c.rows.remove();
+      c.rows = fresh;
+      Page.later(c);
+    } else {
+      c.rows.textContent = '';
+    }
+    c.list = [];
+    c.el.removeAttribute('aria-activedescendant');
+  },
+
+  web_set_cell_text: function (handle, row, column, text) {
+    var c = Page.control(handle);
+    var r = c && Page.rowEl(c, row);
+    if (!r) return;
+    var cells = r.cells;
+    while (cells.length <= column) {
+      var cell = document.createElement('span');
+      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
+      if (c.grid) cell.setAttribute('role', 'gridcell');
+      r.appendChild(cell);
+      cells.push(cell);
+    }
+    var shown = UTF8ToString(text);
+    var cell = cells[column];
+    var node = cell.firstChild;
+    if (!node) cell.appendChild(document.createTextNode(shown));
+    else if (node.data !== shown) node.data = shown;
+    else return;
+    if (c.grid) {
+      cell.textWidth = Page.textWidth(c, shown);
+      Page.fitCell(c, cell, column);
+    }
+  },
+
+  web_set_row_state: function (handle, row, checked, selected, focused) {
+    var c = Page.control(handle);
+    var r = c && Page.rowEl(c, row);
+    if (!r) return;
+    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
+    else r.removeAttribute('aria-checked');
+    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
+    var was = r.classList.contains('pg-focus');
+    if (focused && !was) {
+      r.classList.add('pg-focus');
+      r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
+      // Scrolled into view by flush, when the event is over.
+      Page.later(c);
+    } else if (!focused && was) {
+      r.classList.remove('pg-focus');
+      if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
+      r.removeAttribute('id');
+    }
+  },
+
+  web_rows_per_page: function (handle) {
+    var c = Page.control(handle);
+    if (!c || !c.rowHeight) return 1;
+    if (c.perColumn) return c.perColumn;
+    var h = c.el.clientHeight;
+    if (c.head) h -= c.head.offsetHeight;
+    return Math.max(1, Math.floor(h / c.rowHeight));
+  },
+});

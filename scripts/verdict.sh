@@ -1,0 +1,204 @@
+# Sourced by the scripts that run tests: runs each suite or check, shows that a long one is still
+# at work at least every 10 seconds, and sums all of them into one closing line,
+# "N passed, N failed" (", N skipped" when any were), so that the end of the output says whether
+# everything passed. A script started by another that keeps the sum adds its results to that
+# one; the outermost prints the line and exits non-zero exactly when something failed.
+#
+#   verdict_run LABEL COMMAND...    a command: its own results if it adds some, else one check
+#   verdict_ctest LABEL ARGS...     ctest with ARGS: a line per failure, the count of tests done
+#   verdict_node_test LABEL ARGS... node --test with ARGS: its tests as they end
+#   verdict_add PASSED FAILED SKIPPED
+#   verdict_end                     ends the script (the outermost prints the line)
+
+if [ -z "${TAVORIN_VERDICT_FILE:-}" ]; then
+    TAVORIN_VERDICT_FILE=$(mktemp "${TMPDIR:-/tmp}/tavorin-verdict.XXXXXX")
+    export TAVORIN_VERDICT_FILE
+    verdict_owner=1
+    # Whatever ends the script, its last line is the verdict.
+    trap verdict_on_exit EXIT
+else
+    verdict_owner=0
+fi
+# Seconds of silence after which a step says it is still running.
+verdict_quiet_limit=8
+# A command that verdict_ctest runs ctest under (a virtual display), when set.
+verdict_ctest_launcher=()
+
+verdict_add() {
+    echo "$1 $2 $3" >>"$TAVORIN_VERDICT_FILE"
+}
+
+# The sums so far, as "PASSED FAILED SKIPPED".
+verdict_sums() {
+    awk '{ p += $1; f += $2; s += $3 } END { printf "%d %d %d\n", p, f, s }' "$TAVORIN_VERDICT_FILE"
+}
+
+# Copies its input to its output line by line; after a silence, and while the lines it drops
+# (ctest's passed tests) keep it quiet, it prints "LABEL: still running (N s)".
+verdict_heartbeat() {
+    local label=$1 filter=${2:-}
+    local start=$SECONDS last=$SECONDS line pending="" done_tests=""
+    while :; do
+        if IFS= read -r -t "$verdict_quiet_limit" line; then
+            line=$pending$line
+            pending=""
+            if [ "$filter" = ctest ] &&
+                [[ $line =~ ^\ *([0-9]+/[0-9]+)\ Test\ +#[0-9]+:\ .*\ Passed\ +[0-9.]+\ sec$ ||
+                    $line =~ ^\ +Start\ +[0-9]+:\  ]]; then
+                [ -n "${BASH_REMATCH[1]:-}" ] && done_tests=${BASH_REMATCH[1]}
+            else
+                printf '%s\n' "$line"
+                last=$SECONDS
+            fi
+        else
+            # Over 128: the wait ran out, keeping what came of a line; else the input ended.
+            if [ $? -le 128 ]; then
+                [ -z "$pending$line" ] || printf '%s\n' "$pending$line"
+                break
+            fi
+            pending+=$line
+        fi
+        if ((SECONDS - last >= verdict_quiet_limit)); then
+            if [ -n "$done_tests" ]; then
+                echo "$label: ${done_tests%/*} of ${done_tests#*/} tests done ($((SECONDS - start)) s)"
+            else
+                echo "$label: still running ($((SECONDS - start)) s)"
+            fi
+            last=$SECONDS
+        fi
+    done
+}
+
+# Runs COMMAND with its output (standard error too) through the heartbeat. A command that adds
+# no results counts as one check, passed when it exits with 0; one that exits otherwise without
+# having added a failure counts one failure more, so that no failure goes uncounted.
+verdict_run() {
+    local label=$1
+    shift
+    local before after status_file status
+    before=$(verdict_sums)
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { "$@" && echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
+        verdict_heartbeat "$label"
+    status=$(cat "$status_file")
+    rm -f "$status_file"
+    after=$(verdict_sums)
+    local failed_before=${before#* } failed_after=${after#* }
+    failed_before=${failed_before%% *}
+    failed_after=${failed_after%% *}
+    if [ "$before" = "$after" ]; then
+        if [ "$status" -eq 0 ]; then
+            verdict_add 1 0 0
+        else
+            echo "$label: FAILED (exit status $status)"
+            verdict_add 0 1 0
+        fi
+    elif [ "$status" -ne 0 ] && [ "$failed_after" -eq "$failed_before" ]; then
+        echo "$label: stopped with exit status $status after its last results"
+        verdict_add 0 1 0
+    fi
+    return 0
+}
+
+# ctest with the given arguments: a failed test's output in full, the passed ones as a count
+# every few seconds, then ctest's summary, whose figures are added. Skipped and disabled tests
+# count as skipped; a run without tests, or that ends in error without a failed test, fails.
+verdict_ctest() {
+    local label=$1
+    shift
+    local log status_file status
+    log=$(mktemp "${TMPDIR:-/tmp}/tavorin-ctest.XXXXXX")
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { "${verdict_ctest_launcher[@]}" ctest --output-on-failure --no-tests=error "$@" &&
+        echo 0 >"$status_file" ||
+            echo "$?" >"$status_file"; } 2>&1 | tee "$log" | verdict_heartbeat "$label" ctest
+    status=$(cat "$status_file")
+    local summary total failed skipped disabled
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$' "$log" |
+        tail -n 1 || true)
+    if [ -z "$summary" ]; then
+        echo "$label: ctest gave no summary (exit status $status)"
+        verdict_add 0 1 0
+    else
+        total=${summary##* }
+        failed=$(sed -E 's/.* ([0-9]+) tests? failed .*/\1/' <<<"$summary")
+        skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+        disabled=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Disabled\)$' "$log" || true)
+        verdict_add $((total - failed - skipped)) "$failed" $((skipped + disabled))
+        if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
+            echo "$label: ctest ended with exit status $status"
+            verdict_add 0 1 0
+        fi
+    fi
+    rm -f "$log" "$status_file"
+}
+
+# node --test with the given arguments, its tests listed as they end; the sums are read from a
+# TAP copy of the report. Cancelled tests fail; skipped and to-do ones are skipped.
+verdict_node_test() {
+    local label=$1 node=$2
+    shift 2
+    local tap status_file status
+    tap=$(mktemp "${TMPDIR:-/tmp}/tavorin-tap.XXXXXX")
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { "$node" --test --test-reporter=spec --test-reporter-destination=stdout \
+        --test-reporter=tap --test-reporter-destination="$tap" "$@" &&
+        echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
+        verdict_heartbeat "$label"
+    status=$(cat "$status_file")
+    local pass fail cancelled skipped todo
+    tap_count() { sed -n "s/^# $1 \([0-9][0-9]*\)\$/\1/p" "$tap" | tail -n 1; }
+    pass=$(tap_count pass)
+    fail=$(tap_count fail)
+    cancelled=$(tap_count cancelled)
+    skipped=$(tap_count skipped)
+    todo=$(tap_count todo)
+    if [ -z "$pass" ] || [ -z "$fail" ]; then
+        echo "$label: node gave no summary (exit status $status)"
+        verdict_add 0 1 0
+    else
+        verdict_add "$pass" $((fail + ${cancelled:-0})) $((${skipped:-0} + ${todo:-0}))
+        if [ "$status" -ne 0 ] && [ $((fail + ${cancelled:-0})) -eq 0 ]; then
+            echo "$label: node ended with exit status $status"
+            verdict_add 0 1 0
+        fi
+    fi
+    rm -f "$tap" "$status_file"
+}
+
+# Ends the script: the outermost prints the closing line (from its exit trap); one started by
+# another exits with 1 when it added a failure.
+verdict_end() {
+    if [ "$verdict_owner" -eq 1 ]; then
+        exit 0
+    fi
+    local sums failed
+    sums=$(verdict_sums)
+    failed=${sums#* }
+    failed=${failed%% *}
+    [ "$failed" -eq "$verdict_failed_at_start" ] || exit 1
+    exit 0
+}
+
+verdict_on_exit() {
+    local status=$? sums passed failed skipped
+    sums=$(verdict_sums)
+    read -r passed failed skipped <<<"$sums"
+    if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
+        # Stopped by an error outside any suite (a build, a download): that is a failure too.
+        echo "stopped with exit status $status"
+        failed=1
+    fi
+    rm -f "$TAVORIN_VERDICT_FILE"
+    if [ "$skipped" -gt 0 ]; then
+        echo "$passed passed, $failed failed, $skipped skipped"
+    else
+        echo "$passed passed, $failed failed"
+    fi
+    [ "$failed" -eq 0 ] || exit 1
+    exit 0
+}
+
+verdict_failed_at_start=$(verdict_sums)
+verdict_failed_at_start=${verdict_failed_at_start#* }
+verdict_failed_at_start=${verdict_failed_at_start%% *}
