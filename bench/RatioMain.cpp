@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints each measured path beside its floor, so that one run shows
-// how far each is from the plain work it stands for.
+// how far each is from the plain work it stands for. Run them interleaved and repeated:
+//   tavorin_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 
@@ -25,25 +26,39 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median of each; run interleaved, the noise of a busy machine
+        // falls on both sides of a ratio alike.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_time[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_median[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                m_time[name] = run.GetAdjustedRealTime();
         }
     }
 
     void PrintRatios() const {
         for (const Ratio& ratio : kRatios) {
-            const auto measured = m_time.find(ratio.measured);
-            const auto floor = m_time.find(ratio.floor);
-            if (measured == m_time.end() || floor == m_time.end() || floor->second <= 0)
+            const double measured = TimeOf(ratio.measured);
+            const double floor = TimeOf(ratio.floor);
+            if (measured <= 0 || floor <= 0)
                 continue;
-            std::printf("%-32s %6.2fx %s\n", ratio.measured, measured->second / floor->second,
-                        ratio.floor);
+            std::printf("%-32s %6.2fx %s\n", ratio.measured, measured / floor, ratio.floor);
         }
     }
 
 private:
+    [[nodiscard]] double TimeOf(const std::string& name) const {
+        if (const auto median = m_median.find(name); median != m_median.end())
+            return median->second;
+        const auto time = m_time.find(name);
+        return time == m_time.end() ? 0 : time->second;
+    }
+
     std::map<std::string, double> m_time;
+    std::map<std::string, double> m_median;
 };
 
 } // namespace

@@ -41,8 +41,11 @@ std::string JsonString(const std::string& bytes) {
 template <typename Item, typename Write>
 std::string JsonArray(const std::vector<Item>& items, Write&& write) {
     std::string out = "[";
-    for (const Item& item : items)
-        out += (out.size() > 1 ? "," : "") + write(item);
+    for (const Item& item : items) {
+        if (out.size() > 1)
+            out += ',';
+        out += write(item);
+    }
     return out + "]";
 }
 

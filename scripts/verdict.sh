@@ -5,6 +5,7 @@
 # one; the outermost prints the line and exits non-zero exactly when something failed.
 #
 #   verdict_run LABEL COMMAND...    a command: its own results if it adds some, else one check
+#   verdict_start LABEL COMMAND...  the same in the background; verdict_wait waits for them all
 #   verdict_ctest LABEL ARGS...     ctest with ARGS: a line per failure, the count of tests done
 #   verdict_node_test LABEL ARGS... node --test with ARGS: its tests as they end
 #   verdict_add PASSED FAILED SKIPPED
@@ -30,6 +31,7 @@ verdict_add() {
 
 # The sums so far, as "PASSED FAILED SKIPPED".
 verdict_sums() {
+    [ -f "$TAVORIN_VERDICT_FILE" ] || { echo "0 0 0"; return; }
     awk '{ p += $1; f += $2; s += $3 } END { printf "%d %d %d\n", p, f, s }' "$TAVORIN_VERDICT_FILE"
 }
 
@@ -69,35 +71,98 @@ verdict_heartbeat() {
     done
 }
 
-# Runs COMMAND with its output (standard error too) through the heartbeat. A command that adds
-# no results counts as one check, passed when it exits with 0; one that exits otherwise without
-# having added a failure counts one failure more, so that no failure goes uncounted.
-verdict_run() {
-    local label=$1
-    shift
-    local before after status_file status
-    before=$(verdict_sums)
-    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
-    { "$@" && echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
-        verdict_heartbeat "$label"
-    status=$(cat "$status_file")
-    rm -f "$status_file"
-    after=$(verdict_sums)
-    local failed_before=${before#* } failed_after=${after#* }
-    failed_before=${failed_before%% *}
-    failed_after=${failed_after%% *}
-    if [ "$before" = "$after" ]; then
+# Counts what a step added to its own verdict file STEP_FILE, ended with STATUS: a step that
+# added no results counts as one check, passed when it exited with 0; one that exited otherwise
+# without a failure among its results counts one failure more, so that no failure goes uncounted.
+verdict_merge() {
+    local label=$1 step_file=$2 status=$3 sums failed
+    if [ ! -s "$step_file" ]; then
         if [ "$status" -eq 0 ]; then
             verdict_add 1 0 0
         else
             echo "$label: FAILED (exit status $status)"
             verdict_add 0 1 0
         fi
-    elif [ "$status" -ne 0 ] && [ "$failed_after" -eq "$failed_before" ]; then
-        echo "$label: stopped with exit status $status after its last results"
-        verdict_add 0 1 0
+    else
+        cat "$step_file" >>"$TAVORIN_VERDICT_FILE"
+        sums=$(TAVORIN_VERDICT_FILE=$step_file verdict_sums)
+        failed=${sums#* }
+        failed=${failed%% *}
+        if [ "$status" -ne 0 ] && [ "$failed" -eq 0 ]; then
+            echo "$label: stopped with exit status $status after its last results"
+            verdict_add 0 1 0
+        fi
     fi
+    rm -f "$step_file"
+}
+
+# Runs COMMAND with its output (standard error too) through the heartbeat, with a verdict file
+# of its own, then counts it (verdict_merge).
+verdict_run() {
+    local label=$1
+    shift
+    local step_file status_file status
+    step_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-step.XXXXXX")
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { TAVORIN_VERDICT_FILE=$step_file "$@" && echo 0 >"$status_file" ||
+        echo "$?" >"$status_file"; } 2>&1 | verdict_heartbeat "$label"
+    status=$(cat "$status_file")
+    rm -f "$status_file"
+    verdict_merge "$label" "$step_file" "$status"
     return 0
+}
+
+# Steps side by side: verdict_start starts COMMAND in the background with its output kept
+# aside; verdict_wait waits for every started step, saying every few seconds which still run,
+# and shows each one's output whole, in the order they end, before counting it.
+verdict_started=()
+verdict_start() {
+    local label=$1
+    shift
+    local job_dir
+    job_dir=$(mktemp -d "${TMPDIR:-/tmp}/tavorin-job.XXXXXX")
+    echo "$label" >"$job_dir/label"
+    (
+        trap - EXIT
+        TAVORIN_VERDICT_FILE=$job_dir/verdict "$@" >"$job_dir/output" 2>&1 &&
+            echo 0 >"$job_dir/status" || echo "$?" >"$job_dir/status"
+    ) </dev/null &
+    echo "$label: started"
+    verdict_started+=("$job_dir")
+}
+
+verdict_wait() {
+    local start=$SECONDS last=$SECONDS job_dir running
+    while [ ${#verdict_started[@]} -gt 0 ]; do
+        local still=()
+        for job_dir in "${verdict_started[@]}"; do
+            if [ -f "$job_dir/status" ]; then
+                local label status
+                label=$(cat "$job_dir/label")
+                status=$(cat "$job_dir/status")
+                echo "----- $label (exit status $status) -----"
+                cat "$job_dir/output"
+                touch "$job_dir/verdict"
+                verdict_merge "$label" "$job_dir/verdict" "$status"
+                rm -rf "$job_dir"
+                last=$SECONDS
+            else
+                still+=("$job_dir")
+            fi
+        done
+        verdict_started=("${still[@]}")
+        [ ${#verdict_started[@]} -gt 0 ] || break
+        if ((SECONDS - last >= verdict_quiet_limit)); then
+            running=""
+            for job_dir in "${verdict_started[@]}"; do
+                running+="${running:+, }$(cat "$job_dir/label")"
+            done
+            echo "still running: $running ($((SECONDS - start)) s)"
+            last=$SECONDS
+        fi
+        sleep 1
+    done
+    wait
 }
 
 # ctest with the given arguments: a failed test's output in full, the passed ones as a count

@@ -294,6 +294,85 @@ test('files dropped onto the page are opened the same way', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
   assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+  // Checked beside the dialog: only the names' letter case is told, and there is nothing to fix.
+  const panel = page.getByRole('complementary', { name: 'Your data files' });
+  assert.equal(await panel.getByRole('status').textContent(), '0 errors, 2 warnings');
+  assert.deepEqual((await findings(panel)).map((f) => f.where),
+                   ['RuneWords.Txt:1', 'ITEMTYPES.TXT:1']);
+  assert.equal(await panel.getByRole('button').count(), 0);
+});
+
+// Each finding beside the dialog as "severity FILE:LINE message".
+async function findings(panel) {
+  return panel.locator('.pg-found > li > details > summary').evaluateAll((els) => els.map((e) => ({
+    severity: e.querySelector('.pg-severity').textContent,
+    where: e.querySelector('.pg-where').textContent,
+    message: e.textContent,
+  })));
+}
+
+test('the user\'s own files are explained beside the dialog, and fixed copies list the runewords', async () => {
+  const read = (name) => fs.readFileSync(path.join(SAMPLE, name));
+  const lfOnly = Buffer.from(read('runewords.txt').toString('latin1').replace(/\r\n/g, '\n'), 'latin1');
+  const marked = Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), read('runenames.txt')]);
+  await page.locator('input[type=file]').setInputFiles([
+    { name: 'runenames.txt', mimeType: 'text/plain', buffer: marked },
+    { name: 'runewords.txt', mimeType: 'text/plain', buffer: lfOnly },
+    { name: 'itemtypes.txt', mimeType: 'text/plain', buffer: read('itemtypes.txt') },
+  ]);
+  const panel = page.getByRole('complementary', { name: 'Your data files' });
+  await panel.waitFor();
+  await page.locator('body[data-state=dialog]').waitFor();
+  // The dialog itself is as it was, and shows what the files do: no runeword at all.
+  assert.equal(await dialog().getByRole('complementary').count(), 0);
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), []);
+
+  const found = await findings(panel);
+  const severities = found.map((f) => f.severity);
+  assert.deepEqual(severities, [...severities].sort(), 'errors before warnings');
+  const lf = found.find((f) => f.where === 'runewords.txt:1' && /LF-only line ends/.test(f.message));
+  const bom = found.find((f) => f.where === 'runenames.txt:1' && /byte-order mark/.test(f.message));
+  assert.equal(lf && lf.severity, 'error', JSON.stringify(found));
+  assert.equal(bom && bom.severity, 'warning', JSON.stringify(found));
+
+  // A finding's lines on request, with the bytes that matter marked.
+  const context = async (where, name) => {
+    await panel.locator('summary').filter({ hasText: where }).first().click();
+    const group = panel.getByRole('group', { name });
+    return {
+      lines: await group.locator('.pg-line').allTextContents(),
+      marks: await group.locator('.pg-byte').allTextContents(),
+    };
+  };
+  const lfContext = await context('runewords.txt:1', 'runewords.txt, lines 1 to 3');
+  assert.deepEqual(lfContext.marks, ['LF', 'LF', 'LF']);
+  assert.match(lfContext.lines[0], /^1Lantern ThiefLF$/);
+  const bomContext = await context('runenames.txt:1', 'runenames.txt, lines 1 to 3');
+  assert.deepEqual(bomContext.marks.slice(0, 3), ['BOM', 'CR', 'LF']);
+
+  // The fixed copies: the dialog starts again on them and lists the runewords.
+  await panel.getByRole('button', { name: 'Use fixed copies' }).click();
+  const fixed = page.getByRole('complementary', { name: 'Fixed copies of your files' });
+  await fixed.waitFor();
+  await page.locator('body[data-state=dialog]').waitFor();
+  await page.waitForFunction(() => document.querySelector('[role=option][aria-checked=true]') === null);
+  assert.equal(await fixed.getByRole('status').textContent(), 'No problems found');
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+
+  // Each fixed file can be saved, and is the file as it should have been.
+  for (const name of ['runenames.txt', 'runewords.txt']) {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      fixed.getByRole('link', { name: 'Save the fixed ' + name }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), name);
+    assert.ok(fs.readFileSync(await download.path()).equals(read(name)), name);
+  }
+  assert.equal(await fixed.getByRole('link', { name: /itemtypes/ }).count(), 0);
 });
 
 test('column dividers set the runeword list\'s widths, fitted by a double click', async () => {

@@ -4,14 +4,9 @@
 #include "RuneDlg.h"
 
 using namespace allowed_items;
+using selection_shortcuts::Shortcut;
 
 namespace {
-
-// The rune rows fall into three bands of 11 by row number alone.
-constexpr int kCommonFirst = 0;
-constexpr int kSemiRareFirst = 11;
-constexpr int kExtremelyRareFirst = 22;
-constexpr int kBandSize = 11;
 
 bool AnyGroup(int /*nGroup*/) {
     return true;
@@ -35,19 +30,16 @@ private:
 
 } // namespace
 
-void CRuneDlg::ApplyToRuneRows(int nFirst, int nLast, Shortcut action) {
+void CRuneDlg::SetChecks(int nID, selection_shortcuts::RowChange change) {
+    CListCtrl& list = GetList(nID);
+    ForEachRow(change.rows, [&](int row) { list.SetCheck(row, change.bCheck ? TRUE : FALSE); });
+}
+
+void CRuneDlg::ApplyToRuneRows(RowMask band, Shortcut action) {
     {
         const RefreshHeldOff hold(m_bRefreshEnabled);
-        CListCtrl& list = GetList(IDC_RUNE_LIST);
-        BOOL bCheck = action == Shortcut::CheckAll;
-        if (action == Shortcut::Toggle) {
-            // Check the band unless every row of it is checked already.
-            bCheck = FALSE;
-            for (int row = nFirst; row <= nLast && !bCheck; ++row)
-                bCheck = list.GetCheck(row) == 0;
-        }
-        for (int row = nFirst; row <= nLast; ++row)
-            list.SetCheck(row, bCheck);
+        const RowMask unchecked = RowsInCheckState(IDC_RUNE_LIST, kRuneCount, 0);
+        SetChecks(IDC_RUNE_LIST, selection_shortcuts::Apply(action, band, unchecked));
     }
     RefreshRunewords();
 }
@@ -56,42 +48,29 @@ void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
     {
         const RefreshHeldOff hold(m_bRefreshEnabled);
         EnsureItemRowsMapped();
-        CListCtrl& list = GetList(IDC_ITEM_LIST);
         // Check-all and clear-all take every row; a group takes the rows whose record is in it.
-        auto affected = [&](int row) {
-            if (action != Shortcut::Toggle)
-                return true;
-            const ItemTypeInfo* pRecord = m_itemRows[row].pRecord;
-            return pRecord && isAffected(pRecord->nGroup);
-        };
-        BOOL bCheck = action == Shortcut::CheckAll;
-        if (action == Shortcut::Toggle) {
-            bCheck = FALSE;
-            for (int row = 0; row < kItemTypeCount && !bCheck; ++row)
-                bCheck = affected(row) && list.GetCheck(row) == 0;
-        }
-        for (int row = 0; row < kItemTypeCount; ++row) {
-            if (affected(row))
-                list.SetCheck(row, bCheck);
-        }
+        const RowMask rows = action == Shortcut::Toggle ? m_filter.ItemRowsInGroup(isAffected)
+                                                        : RowSpan(0, kItemTypeCount - 1);
+        const RowMask unchecked = RowsInCheckState(IDC_ITEM_LIST, kItemTypeCount, 0);
+        SetChecks(IDC_ITEM_LIST, selection_shortcuts::Apply(action, rows, unchecked));
     }
     RefreshRunewords();
 }
 
 void CRuneDlg::OnAllRunes() {
-    ApplyToRuneRows(0, kRuneCount - 1, Shortcut::CheckAll);
+    ApplyToRuneRows(RowSpan(0, kRuneCount - 1), Shortcut::CheckAll);
 }
 void CRuneDlg::OnNoRunes() {
-    ApplyToRuneRows(0, kRuneCount - 1, Shortcut::ClearAll);
+    ApplyToRuneRows(RowSpan(0, kRuneCount - 1), Shortcut::ClearAll);
 }
 void CRuneDlg::OnCommonRunes() {
-    ApplyToRuneRows(kCommonFirst, kCommonFirst + kBandSize - 1, Shortcut::Toggle);
+    ApplyToRuneRows(selection_shortcuts::kCommonBand, Shortcut::Toggle);
 }
 void CRuneDlg::OnSemiRareRunes() {
-    ApplyToRuneRows(kSemiRareFirst, kSemiRareFirst + kBandSize - 1, Shortcut::Toggle);
+    ApplyToRuneRows(selection_shortcuts::kSemiRareBand, Shortcut::Toggle);
 }
 void CRuneDlg::OnExtremelyRareRunes() {
-    ApplyToRuneRows(kExtremelyRareFirst, kExtremelyRareFirst + kBandSize - 1, Shortcut::Toggle);
+    ApplyToRuneRows(selection_shortcuts::kExtremelyRareBand, Shortcut::Toggle);
 }
 
 void CRuneDlg::OnAllItems() {
