@@ -6,7 +6,9 @@
 
 const { test, describe, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const net = require('node:net');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
@@ -15,6 +17,9 @@ const puppeteer = require('puppeteer-core');
 const PAGE = process.env.TAVORIN_PAGE;
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 const FIREFOX = process.env.FIREFOX || '/usr/bin/firefox-esr';
+const WEBKIT_DRIVER = process.env.WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = process.env.MINIBROWSER ||
+                    '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // Where to leave a picture of each setting, for a person to look at; none when unset.
 const SHOTS = process.env.TAVORIN_SHOTS;
 
@@ -245,4 +250,100 @@ describe('in Firefox with scroll bars shown', () => {
       await context.close();
     });
   }
+});
+
+// WebKit's driver speaks the classic WebDriver protocol: the few calls the checks above make
+// of a page, over it. Its browser needs a display, which a virtual X server gives it.
+class WebDriverPage {
+  constructor(base, session) {
+    this.url = `${base}/session/${session}`;
+    this.mouse = { click: (x, y) => this.click(x, y) };
+  }
+
+  async call(method, where, body) {
+    const response = await fetch(this.url + where, {
+      method, headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (answer.value && answer.value.error) throw new Error(answer.value.message);
+    return answer.value;
+  }
+
+  async goto(url) { await this.call('POST', '/url', { url }); }
+
+  async evaluate(fn, arg) {
+    return this.call('POST', '/execute/sync',
+                     { script: `return (${fn}).apply(null, arguments)`, args: [arg] });
+  }
+
+  async waitForSelector(selector) {
+    await until(async () => this.evaluate((s) => !!document.querySelector(s), selector));
+  }
+
+  async click(x, y) {
+    await this.call('POST', '/actions', { actions: [{
+      type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+      actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
+    }] });
+    await this.call('DELETE', '/actions');
+  }
+
+  async screenshot({ path: file }) {
+    fs.writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
+  }
+}
+
+async function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+describe('in WebKit', { skip: !fs.existsSync(WEBKIT_DRIVER) && 'no WebKitWebDriver' }, () => {
+  let driver;
+  let page;
+  before(async () => {
+    assert.ok(PAGE && fs.existsSync(PAGE), 'TAVORIN_PAGE names the built page');
+    const port = await freePort();
+    driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24 -nolisten tcp',
+                                WEBKIT_DRIVER, `--port=${port}`],
+                   { stdio: 'ignore', detached: true });
+    const base = `http://127.0.0.1:${port}`;
+    let session = null;
+    await until(async () => {
+      try {
+        const response = await fetch(`${base}/session`, {
+          method: 'POST', headers: { 'content-type': 'application/json' },
+          body: JSON.stringify({ capabilities: { alwaysMatch: {
+            'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } } }),
+        });
+        session = (await response.json()).value.sessionId;
+        return true;
+      } catch {
+        return false;
+      }
+    });
+    assert.ok(session, 'WebKit starts under its driver');
+    page = new WebDriverPage(base, session);
+    await page.call('POST', '/window/rect', { width: 1000, height: 800 });
+  });
+  after(async () => {
+    if (page) await page.call('DELETE', '').catch(() => {});
+    // The driver, its browser and the virtual X server go together, as one process group.
+    if (driver) {
+      try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* already gone */ }
+    }
+  });
+
+  // The driver runs no script before the page's own, so the page's own font is the one tried.
+  test("every box is reached with the page's own font", async () => {
+    await openPage(page, null);
+    await reachEverything(page, 'webkit-page-font', (x, y) => page.mouse.click(x, y));
+  });
 });
