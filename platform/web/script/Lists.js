@@ -138,7 +138,8 @@ Object.assign(LibraryManager.library.$Page, {
   flush: function () {
     Page.pending.forEach(function (c) {
       if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
-      if (c.noScroll && c.perColumn !== undefined) Page.flowRows(c);
+      // Fitted again only when its rows or columns changed: a change of state moves nothing.
+      if (c.refit && c.perColumn !== undefined) Page.flowRows(c);
       var focused = c.rows.querySelector('.pg-focus');
       if (focused) {
         c.el.setAttribute('aria-activedescendant', focused.id);
@@ -240,6 +241,14 @@ Object.assign(LibraryManager.library.$Page, {
       c.shownRowHeight = rowHeight;
     }
     c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + rowHeight + 'px)';
+    c.refit = false;
+  },
+
+  // A list that cannot scroll is fitted again once the event is over.
+  refitLater: function (c) {
+    if (!c.noScroll) return;
+    c.refit = true;
+    Page.later(c);
   },
 
   // A single-line cell shows a line break inside its text as a mark, within its row.
@@ -282,7 +291,7 @@ mergeInto(LibraryManager.library, {
     // that widens its column rather than being cut, as the page's font may be wider.
     if (c.perColumn !== undefined && count > 0 && HEAP32[widths >> 2] > 0) {
       c.columnWidth = HEAP32[widths >> 2];
-      if (c.noScroll) Page.later(c);
+      if (c.noScroll) Page.refitLater(c);
       else c.rows.style.gridAutoColumns = 'minmax(' + c.columnWidth + 'px, max-content)';
     }
   },
@@ -325,7 +334,8 @@ mergeInto(LibraryManager.library, {
       c.rows.insertBefore(r, c.list[row]);
       c.list.splice(row, 0, r);
     }
-    if (c.grid || c.noScroll) Page.later(c);
+    if (c.grid) Page.later(c);
+    Page.refitLater(c);
   },
 
   web_remove_row: function (handle, row) {
@@ -337,7 +347,7 @@ mergeInto(LibraryManager.library, {
     }
     r.remove();
     c.list.splice(row, 1);
-    if (c.noScroll) Page.later(c);
+    Page.refitLater(c);
   },
 
   web_clear_rows: function (handle) {
@@ -355,7 +365,7 @@ mergeInto(LibraryManager.library, {
     }
     c.list = [];
     c.el.removeAttribute('aria-activedescendant');
-    if (c.noScroll) Page.later(c);
+    Page.refitLater(c);
   },
 
   web_set_cell_text: function (handle, row, column, text) {
