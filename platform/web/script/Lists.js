@@ -225,17 +225,20 @@ Object.assign(LibraryManager.library.$Page, {
   // the area inside its edges, so that every row shows whole, a name cut short with an
   // ellipsis and shown whole in its tip.
   flowRows: function (c) {
-    var height = c.el.clientHeight;
+    // A list that cannot scroll has no scroll bar: its area is known without laying out the
+    // page, which the first frame would then have to do again.
+    var height = c.noScroll ? c.height - 2 * c.edge : c.el.clientHeight;
     var rowHeight = c.rowHeight;
     c.perColumn = Math.max(1, Math.floor(height / rowHeight));
     if (c.noScroll && c.columnWidth > 0) {
-      var columns = Math.max(1, Math.floor(c.el.offsetWidth / c.columnWidth));
+      var columns = Math.max(1, Math.floor(c.width / c.columnWidth));
       var needed = Math.ceil(c.list.length / columns);
       if (c.perColumn < needed) {
         c.perColumn = needed;
         rowHeight = Math.floor(height / needed * 100) / 100;
       }
-      var width = Math.min(c.columnWidth, Math.floor(c.el.clientWidth / columns * 100) / 100);
+      var inner = c.width - 2 * c.edge;
+      var width = Math.min(c.columnWidth, Math.floor(inner / columns * 100) / 100);
       c.rows.style.gridAutoColumns = width + 'px';
       c.el.style.setProperty('--row', rowHeight + 'px');
       c.shownRowHeight = rowHeight;
