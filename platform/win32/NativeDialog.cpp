@@ -4,6 +4,7 @@
 #include "NativeDialog.h"
 
 #include "DialogTemplateBytes.h"
+#include "NativeAccessibleNames.h"
 #include "NativeFit.h"
 #include "NativeListKeys.h"
 
@@ -36,6 +37,8 @@ struct NativeDialog::Impl {
     // Each control's window, in template order; null where the system made none.
     std::vector<HWND> controls;
     std::vector<bool> isList;
+    // Each control's name for a screen reader from the template; empty for its own text.
+    std::vector<std::u16string> accessibleNames;
     // A list-mode list's column width in pixels, 0 for the control's own: the layer's, and
     // what the list got after fitting its rows.
     std::vector<int> listModeWanted;
@@ -221,46 +224,37 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
     // changes its state and has it shown here.
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        SetFocus(hWnd);
-        const ListHit hit = HitTestList(hWnd, lParam);
-        self->events.PressRow(nControl, hit.nRow, hit.bOnCheckBox);
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK: {
-        // A right click selects its row, as the list would itself, and never ticks a box.
         SetFocus(hWnd);
-        self->events.PressRow(nControl, HitTestList(hWnd, lParam).nRow, false);
+        const ListHit hit = HitTestList(hWnd, lParam);
+        const bool bRight = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+        self->events.PressRow(nControl, hit.nRow, hit.bOnCheckBox && !bRight, bRight);
         return 0;
     }
     case WM_LBUTTONUP:
         return 0;
     case WM_KEYDOWN: {
-        const int nTarget =
-            NavigatedRow(hWnd, static_cast<UINT>(wParam), self->events.FocusedRow(nControl));
-        const bool bListKey = wParam == VK_SPACE || nTarget != kNotNavigation;
-        if (!bListKey)
+        if (!IsListKey(static_cast<UINT>(wParam)))
             break;
         // With Ctrl the list would move its focus or selection on its own, apart from the
         // model: those chords do nothing.
         if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
             return 0;
-        if (wParam == VK_SPACE) {
-            self->events.ToggleFocusedRow(nControl);
-            return 0;
-        }
-        if (nTarget >= 0) {
-            self->events.MoveToRow(nControl, nTarget);
-            ListView_EnsureVisible(hWnd, nTarget, FALSE);
-        }
+        if (!self->events.ListKey(nControl, static_cast<unsigned>(wParam),
+                                  GetKeyState(VK_SHIFT) < 0, 0))
+            break;
+        ListView_EnsureVisible(hWnd, ListView_GetNextItem(hWnd, -1, LVNI_FOCUSED), FALSE);
         return 0;
     }
     case WM_CHAR:
+        // Space was a key of its own.
         if (wParam == L' ')
             return 0;
-        if (wParam > L' ' && wParam != 0x7F) {
-            self->events.TypeAhead(nControl, static_cast<char16_t>(wParam));
+        if (wParam > L' ' && wParam != 0x7F &&
+            self->events.ListKey(nControl, 0, false, static_cast<char16_t>(wParam))) {
+            ListView_EnsureVisible(hWnd, ListView_GetNextItem(hWnd, -1, LVNI_FOCUSED), FALSE);
             return 0;
         }
         break;
@@ -311,12 +305,17 @@ NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
     m_pImpl->hDlg = CreateDialogIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), hOwner,
         &Impl::DialogProc, reinterpret_cast<LPARAM>(m_pImpl.get()));
-    if (m_pImpl->hDlg)
-        m_pImpl->CollectControls(layout);
+    if (!m_pImpl->hDlg)
+        return;
+    m_pImpl->CollectControls(layout);
+    for (const ControlLayout& control : layout.controls)
+        m_pImpl->accessibleNames.push_back(control.accessibleName);
+    GiveAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames, m_pImpl->isList);
 }
 
 NativeDialog::~NativeDialog() {
     if (m_pImpl->hDlg) {
+        ForgetAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames);
         SetWindowLongPtrW(m_pImpl->hDlg, DWLP_USER, 0);
         DestroyWindow(m_pImpl->hDlg);
     }
@@ -465,6 +464,21 @@ void NativeDialog::ShowSelection(int nControl, const std::vector<int>& selected,
 void NativeDialog::RedrawRow(int nControl, int nRow) {
     if (HWND hList = m_pImpl->ListAt(nControl))
         ListView_RedrawItems(hList, nRow, nRow);
+}
+
+ListView NativeDialog::ViewOf(int nControl) const {
+    const HWND hList = m_pImpl->ListAt(nControl);
+    return hList ? ViewOfList(hList) : ListView{};
+}
+
+int NativeDialog::FocusedControl() const {
+    return m_pImpl->IndexOf(GetFocus());
+}
+
+void NativeDialog::FocusControl(int nControl) {
+    const HWND hControl = m_pImpl->ControlAt(nControl);
+    if (hControl && nControl >= 0)
+        SendMessageW(m_pImpl->hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hControl), TRUE);
 }
 
 void NativeDialog::RunModal(bool bFocusFirstTabStop) {

@@ -49,12 +49,10 @@ Object.assign(LibraryManager.library.$Page, {
       if (e.button !== 0 && e.button !== 2) return;
       e.preventDefault();
       if (e.button === 2) {
-        // A right click selects the row it is on, and ticks nothing.
+        // The right button on a row or beside the rows; the presenter decides what it does.
         var pressed = e.target.closest('.pg-row');
-        if (pressed) {
-          Page.push({type: Page.Event.RowPress, handle: handle, flags: 0,
-                     row: c.list.indexOf(pressed)});
-        }
+        Page.push({type: Page.Event.RowPress, handle: handle, flags: Page.Press.RightButton,
+                   row: pressed ? c.list.indexOf(pressed) : -1});
         return;
       }
       if (e.target.classList.contains('pg-divider')) {
@@ -415,12 +413,32 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_rows_per_page: function (handle) {
+  // How the list is scrolled: whole rows per page (per column in list mode), the top row and
+  // the whole columns shown.
+  web_list_view: function (handle, view) {
     var c = Page.control(handle);
-    if (!c || !c.rowHeight) return 1;
-    if (c.perColumn) return c.perColumn;
+    var out = view >> 2;
+    HEAP32[out] = 1;
+    HEAP32[out + 1] = 0;
+    HEAP32[out + 2] = 1;
+    if (!c || !c.rowHeight) return;
+    if (c.perColumn) {
+      var width = c.rows.firstChild ? c.rows.firstChild.offsetWidth : 0;
+      HEAP32[out] = c.perColumn;
+      if (width > 0) {
+        HEAP32[out + 1] = Math.round(c.el.scrollLeft / width) * c.perColumn;
+        HEAP32[out + 2] = Math.max(1, Math.floor(c.el.clientWidth / width));
+      }
+      return;
+    }
     var h = c.el.clientHeight;
     if (c.head) h -= c.head.offsetHeight;
-    return Math.max(1, Math.floor(h / c.rowHeight));
+    HEAP32[out] = Math.max(1, Math.floor(h / c.rowHeight));
+    HEAP32[out + 1] = Math.ceil(c.el.scrollTop / c.rowHeight);
+  },
+
+  web_fitted_width: function (handle, column) {
+    var c = Page.control(handle);
+    return c && c.head && column < c.head.children.length ? Page.fittedWidth(c, column) : -1;
   },
 });
