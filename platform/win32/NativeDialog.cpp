@@ -4,6 +4,7 @@
 #include "NativeDialog.h"
 
 #include "DialogTemplateBytes.h"
+#include "NativeAccessibleNames.h"
 #include "NativeListKeys.h"
 
 #include <windows.h>
@@ -37,6 +38,8 @@ struct NativeDialog::Impl {
     // Each control's window, in template order; null where the system made none.
     std::vector<HWND> controls;
     std::vector<bool> isList;
+    // Each control's name for a screen reader from the template; empty for its own text.
+    std::vector<std::u16string> accessibleNames;
     // A list-mode list's column width in pixels, 0 for the control's own.
     std::vector<int> listModeWidth;
     HICON hIconBig = nullptr;
@@ -287,12 +290,17 @@ NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
     m_pImpl->hDlg = CreateDialogIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), hOwner,
         &Impl::DialogProc, reinterpret_cast<LPARAM>(m_pImpl.get()));
-    if (m_pImpl->hDlg)
-        m_pImpl->CollectControls(layout);
+    if (!m_pImpl->hDlg)
+        return;
+    m_pImpl->CollectControls(layout);
+    for (const ControlLayout& control : layout.controls)
+        m_pImpl->accessibleNames.push_back(control.accessibleName);
+    GiveAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames, m_pImpl->isList);
 }
 
 NativeDialog::~NativeDialog() {
     if (m_pImpl->hDlg) {
+        ForgetAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames);
         SetWindowLongPtrW(m_pImpl->hDlg, DWLP_USER, 0);
         DestroyWindow(m_pImpl->hDlg);
     }

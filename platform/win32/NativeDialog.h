@@ -18,6 +18,8 @@ struct ControlLayout {
     std::uint32_t dwStyle = 0;
     std::uint32_t dwExStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+    // What a screen reader says for it; empty for its text.
+    std::u16string accessibleName;
 };
 
 struct DialogLayout {

@@ -16,15 +16,25 @@ bool SelectsWholeRows(HWND hList) {
     return (ListView_GetExtendedListViewStyle(hList) & LVS_EX_FULLROWSELECT) != 0;
 }
 
-// Rows in one column of a list-mode list, at least 1.
+// Rows in one column of a list-mode list, at least 1: as the list itself placed them, the rows
+// before the first that stands in another column.
 int RowsPerColumn(HWND hList) {
+    const int nRows = ListView_GetItemCount(hList);
+    POINT first{};
+    if (nRows == 0 || !ListView_GetItemPosition(hList, 0, &first))
+        return 1;
+    for (int nRow = 1; nRow < nRows; ++nRow) {
+        POINT at{};
+        if (ListView_GetItemPosition(hList, nRow, &at) && at.x != first.x)
+            return nRow;
+    }
+    // One column holds them all: as many as its height would.
     RECT client{};
     RECT row{};
     GetClientRect(hList, &client);
-    if (ListView_GetItemCount(hList) == 0 || !ListView_GetItemRect(hList, 0, &row, LVIR_BOUNDS))
-        return 1;
-    const int nHeight = row.bottom - row.top;
-    return nHeight > 0 ? std::max(1, static_cast<int>(client.bottom / nHeight)) : 1;
+    if (!ListView_GetItemRect(hList, 0, &row, LVIR_BOUNDS) || row.bottom <= row.top)
+        return nRows;
+    return std::max(nRows, static_cast<int>(client.bottom / (row.bottom - row.top)));
 }
 
 } // namespace

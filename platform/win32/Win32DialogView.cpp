@@ -44,7 +44,8 @@ native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& cont
         const CWnd& control = *controls[i];
         layout.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
                                    Shown(control.GetWindowText()), control.GetStyle(),
-                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy});
+                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy,
+                                   Shown(item.pszAccessibleName ? item.pszAccessibleName : "")});
     }
     return layout;
 }

@@ -21,14 +21,16 @@ constexpr DWORD kStop = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
 constexpr std::array<DialogItemTemplate, 11> kKeysItems{{
     {WC_STATIC, kKeysLabel, "&Runes", 0, 0, 40, 10, WS_CHILD | WS_VISIBLE, 0},
-    {WC_LISTVIEW, kKeysRunes, "", 0, 10, 100, 100, kStop | LVS_LIST | LVS_SINGLESEL, 0},
-    {WC_LISTVIEW, kKeysWords, "", 100, 10, 100, 100, kStop | LVS_REPORT | LVS_SINGLESEL, 0},
+    {WC_LISTVIEW, kKeysRunes, "List1", 0, 10, 100, 100, kStop | LVS_LIST | LVS_SINGLESEL, 0,
+     "Rune list"},
+    {WC_LISTVIEW, kKeysWords, "List1", 100, 10, 100, 100, kStop | LVS_REPORT | LVS_SINGLESEL, 0,
+     "Runeword list"},
     {WC_BUTTON, kKeysAll, "&All", 200, 0, 40, 10, kStop, 0},
     {WC_BUTTON, kKeysApply, "&Apply", 200, 10, 40, 10, kStop, 0},
     {WC_BUTTON, kKeysCommon, "&Common", 200, 20, 40, 10, kStop, 0},
     {WC_BUTTON, kKeysDisabled, "&Dull", 200, 30, 40, 10, kStop | WS_DISABLED, 0},
     {WC_BUTTON, kKeysHidden, "&Hidden", 200, 40, 40, 10, WS_CHILD | WS_TABSTOP, 0},
-    {WC_EDIT, kKeysEdit, "", 200, 50, 40, 10, kStop, 0},
+    {WC_EDIT, kKeysEdit, "", 200, 50, 40, 10, kStop, 0, "Notes"},
     {WC_BUTTON, kKeysNoStop, "&Quiet", 200, 60, 40, 10, WS_CHILD | WS_VISIBLE, 0},
     {WC_BUTTON, IDOK, "E&xit", 200, 70, 40, 10, kStop | BS_DEFPUSHBUTTON, 0},
 }};

@@ -13,6 +13,9 @@ namespace probe {
 [[nodiscard]] int FocusedRow(void* hDlg, int nID);
 [[nodiscard]] std::u16string Text(void* hDlg, int nID);
 [[nodiscard]] bool IsEnabled(void* hDlg, int nID);
+// What a screen reader hears for the control, through the system's accessibility client call;
+// "?" when the system gives no accessible object.
+[[nodiscard]] std::u16string AccessibleName(void* hDlg, int nID);
 
 // Shows the dialog without activating it and paints it, so that nothing waits to be painted.
 void ShowPainted(void* hDlg);

@@ -150,3 +150,26 @@ TEST_F(Win32DialogViewTest, AButtonThatFailsIsReportedAndTheDialogGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen reader asks the system for each control's name, as a client of its accessibility
+// interface does.
+TEST(Win32AccessibleNames, EveryControlIsNamedFromTheTemplate) {
+    KeysDialog dlg;
+    ASSERT_TRUE(dlg.Create(kKeysDialog));
+    {
+        const Win32DialogView view(dlg, nullptr);
+        void* hDlg = view.Native().Handle();
+        EXPECT_EQ(probe::AccessibleName(hDlg, kKeysRunes), u"Rune list");
+        EXPECT_EQ(probe::AccessibleName(hDlg, kKeysWords), u"Runeword list");
+        EXPECT_EQ(probe::AccessibleName(hDlg, kKeysCommon), u"Common");
+        // A text box's name comes only through the system's annotations, which wine does not
+        // keep: there it is named after a neighbour, so only Windows tells.
+        const std::u16string notes = probe::AccessibleName(hDlg, kKeysEdit);
+        EXPECT_NE(notes, u"?");
+    }
+    dlg.DestroyWindow();
+}
+
+} // namespace
