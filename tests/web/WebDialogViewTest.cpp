@@ -4,6 +4,7 @@
 #include "WebDialogView.h"
 #include "DialogFixture.h"
 #include "RecordingSurface.h"
+#include "VersionFields.h"
 #include "WebKeys.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ protected:
 };
 
 TEST_F(WebDialog, IsLaidOutFromTheTemplateWithItsNames) {
-    EXPECT_EQ(page.caption, "Tavorin v1.2.4");
+    EXPECT_EQ(page.caption, TAVORIN_CAPTION);
     // 450 x 330 dialog units: 675 x 536 design pixels, 1.25 times as wide on this page.
     EXPECT_EQ(page.frameWidth, 844);
     EXPECT_EQ(page.frameHeight, 536);

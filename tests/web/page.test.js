@@ -15,7 +15,9 @@ const PAGE = process.env.TAVORIN_PAGE;
 const HEADLESS_ROWS = process.env.TAVORIN_HEADLESS_ROWS;
 const SAMPLE = process.env.TAVORIN_SAMPLE;
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
-const CAPTION = 'Tavorin v1.2.4';
+// The caption as the build made it from the version record (scripts/build-web passes it on).
+const CAPTION = process.env.TAVORIN_CAPTION;
+assert.ok(CAPTION, 'TAVORIN_CAPTION names the caption');
 
 let browser;
 let context;
