@@ -42,8 +42,8 @@ void JsSurface::SetCaption(const std::string& caption) {
     web_set_caption(caption.c_str());
 }
 
-void JsSurface::SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) {
-    web_set_icon(nWidth, nHeight, rgba.data());
+void JsSurface::SetIcon(bool bShown) {
+    web_set_icon(bShown ? 1 : 0);
 }
 
 void JsSurface::DestroyDialogFrame() {

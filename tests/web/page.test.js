@@ -146,6 +146,19 @@ test('a right click selects a row and ticks nothing', async () => {
   assert.equal(await dern.getAttribute('aria-checked'), 'false');
 });
 
+test('Shift+Tab as WebKit names it, key "Unidentified" and code "Tab", stays in the dialog', async () => {
+  await runes().getByRole('option', { name: 'Dern', exact: true }).click();
+  assert.equal(await focusedName(), 'Runes');
+  const taken = await page.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'Unidentified', code: 'Tab', shiftKey: true,
+                                                 bubbles: true, cancelable: true });
+    document.activeElement.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.ok(taken, 'the page keeps the key from the browser');
+  await page.waitForFunction(() => document.activeElement.getAttribute('aria-label') === 'Exit');
+});
+
 test('selecting a row shows its description', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
