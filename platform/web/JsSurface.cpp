@@ -6,7 +6,7 @@ namespace {
 
 // Flags of web_create_control, as the page's script reads them.
 enum ControlFlag : int {
-#define PAGE_FLAG(name, value) k##name = value,
+#define PAGE_FLAG(name, value) k##name = (value),
 #include "PageConstants.def"
 };
 

@@ -11,7 +11,7 @@
 class PageSurface {
 public:
     enum class Kind {
-#define PAGE_KIND(name, value) name = value,
+#define PAGE_KIND(name, value) name = (value),
 #include "PageConstants.def"
     };
 

@@ -249,6 +249,25 @@ test('the keyboard works the dialog', async () => {
   assert.equal(await dialog().count(), 0);
 });
 
+// The keys of the table every presenter plays, and what each shows after every step.
+test('the shared table of input steps shows the same focus, rows and ticks', async () => {
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, '../support/input-steps.json'),
+                                           'utf8'));
+  for (const [i, step] of table.steps.entries()) {
+    for (const key of step.keys) await page.keyboard.press(key);
+    // The page draws what an event changed once the event is over.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const focused = runes().locator('.pg-focus');
+    const shown = {
+      focus: await focusedName(),
+      focusedRune: (await focused.count()) ? await focused.textContent() : '',
+      ticked: (await checkedNames(runes())).length,
+    };
+    assert.deepEqual(shown, { focus: step.focus, focusedRune: step.focusedRune,
+                              ticked: step.ticked }, `after step ${i + 1}: ${step.keys}`);
+  }
+});
+
 test('Escape ends the dialog, and the page offers to start it again', async () => {
   await checkBox(runes(), 'Dern');
   // A click on a label or the title keeps the focus in the dialog.
