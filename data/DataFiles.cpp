@@ -73,13 +73,16 @@ void CRuneData::ReadRuneNames(CFile& file) {
 
 void CRuneData::ReadRunewords(CFile& file) {
     const RuneNameIndex runes(m_pRuneNames.get(), m_nRuneCount);
+    // The rune line is only looked through: one buffer serves every record.
+    CString strRunes;
     for (int k = 0; k < m_nRunewordCount; ++k) {
         RunewordInfo& rec = m_pRunewords[k];
         rec.strName = ReadLine(file);
         rec.strItems = ReadLine(file);
 
         // Space-separated rune names; an empty token (doubled or edge space) is looked up too.
-        const CString strRunes = ReadLine(file);
+        strRunes.Empty();
+        AppendLine(file, strRunes);
         const std::string_view line = strRunes.str();
         size_t nPos = 0;
         for (int& nSlot : rec.nRune) {

@@ -22,6 +22,7 @@ int FlagsOf(const PageSurface::Control& control) {
     flags |= control.bCheckBoxes ? kCheckBoxes : 0;
     flags |= control.bHeader ? kHeader : 0;
     flags |= control.bGrid ? kGrid : 0;
+    flags |= control.bNoScroll ? kNoScroll : 0;
     return flags;
 }
 

@@ -34,6 +34,8 @@ public:
         bool bCheckBoxes = false;
         bool bHeader = false;
         bool bGrid = false;
+        // A list that never scrolls: all its rows are fitted into its area.
+        bool bNoScroll = false;
         // In hundredths of a pixel, so that rows add up to the list's height.
         int nRowHeight = 0;
     };

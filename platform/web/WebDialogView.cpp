@@ -338,6 +338,7 @@ void WebDialogView::CreateControls() {
             control.bHeader = !control.bListMode && !(dwStyle & LVS_NOCOLUMNHEADER);
             // Several columns make a grid; a single column of names is a list box.
             control.bGrid = control.bHeader;
+            control.bNoScroll = (dwStyle & LVS_NOSCROLL) != 0;
             break;
         }
         case PageSurface::Kind::Other:

@@ -8,14 +8,23 @@ cd "$1"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 wine wineconsole tavorin-check.exe &
 pid=$!
-window=$(timeout 60 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1)
+# A loaded machine may take long to start wine's console the first time in a prefix.
+if ! window=$(timeout 180 xdotool search --sync --name 'tavorin-check\.exe$' | head -n 1) ||
+    [ -z "$window" ]; then
+    echo "console-hold: no console window of tavorin-check.exe appeared"
+    kill "$pid" 2>/dev/null || true
+    exit 1
+fi
 # Well after it has checked the three small files, it still waits.
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
     echo "console-hold: the window closed without a key"
     exit 1
 fi
-xdotool windowfocus --sync "$window" key space
+# Focused, as the window a user has just opened is; no window manager does that here.
+xdotool windowfocus "$window"
+sleep 1
+xdotool key space
 if ! timeout 30 tail --pid="$pid" -f /dev/null; then
     echo "console-hold: a key did not close the window"
     kill "$pid"
