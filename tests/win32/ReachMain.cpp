@@ -6,6 +6,7 @@
 // Usage: tavorin-reach.exe TAVORIN.EXE SAMPLE_FOLDER
 
 #include "RemoteProgram.h"
+#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace {
+
+// The main dialog's caption, from the version record.
+const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
 
 using remote::RemoteBuffer;
 using remote::RunningProgram;
@@ -240,9 +244,8 @@ void Run(const std::wstring& exe, const std::wstring& folder) {
     if (!Check(program.IsStarted(), "tavorin.exe starts"))
         return;
     HWND hDlg = nullptr;
-    if (!Check(
-            WaitFor([&] { return (hDlg = program.FindTopWindow(L"Tavorin v1.2.4")) != nullptr; }),
-            "the dialog appears"))
+    if (!Check(WaitFor([&] { return (hDlg = program.FindTopWindow(kCaption.c_str())) != nullptr; }),
+               "the dialog appears"))
         return;
     const int nDpi = ScreenDpi();
     RemoteRows runes(program.Process(), GetDlgItem(hDlg, IDC_RUNE_LIST));

@@ -6,6 +6,7 @@
 
 #include "RemoteProgram.h"
 #include "SmokeOracle.h"
+#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -20,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// The main dialog's caption, from the version record.
+const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
 
 using remote::RemoteBuffer;
 using remote::RunningProgram;
@@ -149,8 +153,8 @@ void SampleFolderRun(const std::wstring& exe, const std::wstring& folder,
     if (!program.IsStarted())
         return;
     HWND hDlg = nullptr;
-    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(L"Tavorin v1.2.4")) != nullptr; }),
-          "the window titled \"Tavorin v1.2.4\" appears");
+    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(kCaption.c_str())) != nullptr; }),
+          "the window titled by the caption appears");
     if (!hDlg)
         return;
     RemoteList runes(program.Process(), GetDlgItem(hDlg, IDC_RUNE_LIST));
@@ -210,7 +214,7 @@ void EmptyFolderRun(const std::wstring& exe, const std::wstring& folder) {
         Check(bShown, "error box " + std::to_string(nBox + 1) + " appears");
         if (!bShown)
             return;
-        Check(program.FindTopWindow(L"Tavorin v1.2.4") == nullptr,
+        Check(program.FindTopWindow(kCaption.c_str()) == nullptr,
               "the dialog is not shown while error box " + std::to_string(nBox + 1) + " is");
         // The box's text is its static control's.
         HWND hText = FindWindowExW(hBox, nullptr, L"Static", nullptr);
@@ -224,7 +228,7 @@ void EmptyFolderRun(const std::wstring& exe, const std::wstring& folder) {
     Check(texts.size() == 3 && texts[0] != texts[1] && texts[1] != texts[2] && texts[0] != texts[2],
           "each box names a different file");
     HWND hDlg = nullptr;
-    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(L"Tavorin v1.2.4")) != nullptr; }),
+    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(kCaption.c_str())) != nullptr; }),
           "then the dialog appears");
     if (!hDlg)
         return;
