@@ -45,7 +45,7 @@ std::string MarkOf(char32_t character) {
         break;
     }
     if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
-        char name[8];
+        char name[16]; // room for any unsigned value, which the compiler cannot rule out
         std::snprintf(name, sizeof name, "x%02X", static_cast<unsigned>(character));
         return name;
     }

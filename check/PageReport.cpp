@@ -7,8 +7,12 @@
 #include "LoadedData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 namespace check {
@@ -28,7 +32,7 @@ std::string JsonString(const std::string& bytes) {
             out += '\\';
             out += ch;
         } else if (byte < 0x20) {
-            char escaped[8];
+            char escaped[16];
             std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
             out += escaped;
         } else {
@@ -36,6 +40,14 @@ std::string JsonString(const std::string& bytes) {
         }
     }
     return out + "\"";
+}
+
+// The parts one after the other, built in one string.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts)
+        out += part;
+    return out;
 }
 
 template <typename Item, typename Write>
@@ -58,27 +70,24 @@ std::string NameInFolder(const std::string& path, const std::string& folder) {
 }
 
 const DataFileSource* SourceNamed(const LoadedData& loaded, const std::string& path) {
-    for (const DataFileSource* pSource :
-         {&loaded.runeNames, &loaded.runewords, &loaded.itemTypes}) {
-        if (pSource->path == path)
-            return pSource;
-    }
-    return nullptr;
+    const std::array sources{&loaded.runeNames, &loaded.runewords, &loaded.itemTypes};
+    const auto found =
+        std::find_if(sources.begin(), sources.end(),
+                     [&](const DataFileSource* pSource) { return pSource->path == path; });
+    return found == sources.end() ? nullptr : *found;
 }
 
 std::string ContextJson(const DataFileSource* pSource, int line) {
     if (!pSource || !pSource->readable || line < 1)
         return "[]";
-    return JsonArray(LinesAround(pSource->text.Bytes(), line, kContextRadius),
-                     [](const ShownLine& shown) {
-                         return "{\"line\":" + std::to_string(shown.number) + ",\"pieces\":" +
-                                JsonArray(shown.pieces,
-                                          [](const ShownPiece& piece) {
-                                              return piece.mark ? "[" + JsonString(piece.text) + "]"
-                                                                : JsonString(piece.text);
-                                          }) +
-                                "}";
-                     });
+    return JsonArray(LinesAround(pSource->text.Bytes(), line, kContextRadius), [](const ShownLine&
+                                                                                      shown) {
+        const std::string pieces = JsonArray(shown.pieces, [](const ShownPiece& piece) {
+            const std::string text = JsonString(piece.text);
+            return piece.mark ? Joined({"[", text, "]"}) : text;
+        });
+        return Joined({"{\"line\":", std::to_string(shown.number), ",\"pieces\":", pieces, "}"});
+    });
 }
 
 } // namespace
@@ -89,29 +98,28 @@ std::string FolderReportJson(const std::string& folder) {
                           [](const Diagnostic& d) { return d.severity == Severity::Error; });
     const auto loaded = LoadDataFiles(folder);
     const std::string findings = JsonArray(report.diagnostics, [&](const Diagnostic& d) {
-        return "{\"file\":" + JsonString(NameInFolder(d.file, folder)) +
-               ",\"line\":" + std::to_string(std::max(d.line, 1)) +
-               ",\"error\":" + (d.severity == Severity::Error ? "true" : "false") +
-               ",\"message\":" + JsonString(d.message) +
-               ",\"context\":" + ContextJson(SourceNamed(*loaded, d.file), d.line) + "}";
+        return Joined({"{\"file\":", JsonString(NameInFolder(d.file, folder)),
+                       ",\"line\":", std::to_string(std::max(d.line, 1)),
+                       ",\"error\":", d.severity == Severity::Error ? "true" : "false",
+                       ",\"message\":", JsonString(d.message),
+                       ",\"context\":", ContextJson(SourceNamed(*loaded, d.file), d.line), "}"});
     });
     std::vector<FixedCopy> fixes;
     std::vector<std::string> notFixed;
     for (FixedCopy& copy : MendDataFiles(*loaded)) {
-        for (const std::string& reason : copy.mended.notMended)
-            notFixed.push_back(copy.name + ": " + reason);
+        std::transform(copy.mended.notMended.begin(), copy.mended.notMended.end(),
+                       std::back_inserter(notFixed),
+                       [&](const std::string& reason) { return copy.name + ": " + reason; });
         if (!copy.mended.changes.empty())
             fixes.push_back(std::move(copy));
     }
     const auto quoted = [](const std::string& text) { return JsonString(text); };
-    return "{\"summary\":" + JsonString(report.Summary()) + ",\"findings\":" + findings +
-           ",\"fixes\":" +
-           JsonArray(fixes,
-                     [&](const FixedCopy& copy) {
-                         return "{\"file\":" + JsonString(copy.name) +
-                                ",\"changes\":" + JsonArray(copy.mended.changes, quoted) + "}";
-                     }) +
-           ",\"notFixed\":" + JsonArray(notFixed, quoted) + "}";
+    const std::string fixesJson = JsonArray(fixes, [&](const FixedCopy& copy) {
+        return Joined({"{\"file\":", JsonString(copy.name),
+                       ",\"changes\":", JsonArray(copy.mended.changes, quoted), "}"});
+    });
+    return Joined({"{\"summary\":", JsonString(report.Summary()), ",\"findings\":", findings,
+                   ",\"fixes\":", fixesJson, ",\"notFixed\":", JsonArray(notFixed, quoted), "}"});
 }
 
 std::string WriteFixedCopiesJson(const std::string& folder, const std::string& intoDir) {
@@ -123,14 +131,15 @@ std::string WriteFixedCopiesJson(const std::string& folder, const std::string& i
     else if (!WriteFixedCopies(copies, intoDir, failure))
         failure = NameInFolder(failure, intoDir);
     if (!failure.empty())
-        return "{\"failure\":" + JsonString(failure) + "}";
+        return Joined({"{\"failure\":", JsonString(failure), "}"});
     std::vector<std::string> written;
     for (const FixedCopy& copy : copies) {
         if (copy.readable && !copy.mended.changes.empty())
             written.push_back(copy.name);
     }
-    return "{\"written\":" +
-           JsonArray(written, [](const std::string& name) { return JsonString(name); }) + "}";
+    const std::string writtenJson =
+        JsonArray(written, [](const std::string& name) { return JsonString(name); });
+    return Joined({"{\"written\":", writtenJson, "}"});
 }
 
 } // namespace check

@@ -2,41 +2,75 @@
 
 #include <algorithm>
 
+namespace {
+
+int ReportModeTarget(ListKey key, int nFocusedRow, const ListGeometry& geometry) {
+    const int nPage = std::max(1, geometry.nRowsPerPage);
+    const int nTop = std::clamp(geometry.nTopRow, 0, geometry.nRows - 1);
+    const int nBottom = std::min(nTop + nPage - 1, geometry.nRows - 1);
+    // From the edge of the page a page further, the edge row staying in view.
+    const int nStep = std::max(1, nPage - 1);
+    switch (key) {
+    case ListKey::PageDown:
+        return nFocusedRow == nBottom ? nFocusedRow + nStep : nBottom;
+    case ListKey::PageUp:
+        return nFocusedRow == nTop ? nFocusedRow - nStep : nTop;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
 int NavigatedRow(ListKey key, int nFocusedRow, const ListGeometry& geometry) {
     const int nLast = geometry.nRows - 1;
     if (nLast < 0)
         return -1;
-    const int nPage = std::max(1, geometry.nRowsPerPage);
-    // A page jump in report mode keeps one row of the old page in view.
-    const int nPageStep = geometry.bListMode ? nPage : std::max(1, nPage - 1);
-    int nTarget = 0;
+    const int nColumn = std::max(1, geometry.nRowsPerPage);
+    const int nListPage = nColumn * std::max(1, geometry.nColumnsPerPage);
     switch (key) {
     case ListKey::Up:
-        nTarget = nFocusedRow - 1;
-        break;
-    case ListKey::Down:
-        nTarget = nFocusedRow + 1;
-        break;
+    case ListKey::Down: {
+        const int nTarget = nFocusedRow + (key == ListKey::Up ? -1 : 1);
+        // Past either end the focus stays; with none, Up finds no row above it.
+        return nTarget < 0 || nTarget > nLast ? nFocusedRow : nTarget;
+    }
     case ListKey::Home:
-        nTarget = 0;
-        break;
+        return 0;
     case ListKey::End:
-        nTarget = nLast;
-        break;
-    case ListKey::PageUp:
-        nTarget = nFocusedRow - nPageStep;
-        break;
-    case ListKey::PageDown:
-        nTarget = nFocusedRow + nPageStep;
-        break;
+        return nLast;
     case ListKey::Left:
-    case ListKey::Right:
+    case ListKey::Right: {
         if (!geometry.bListMode)
             return -1;
-        nTarget = key == ListKey::Left ? nFocusedRow - nPage : nFocusedRow + nPage;
-        break;
+        // With no focused row, a step from before the first.
+        if (nFocusedRow < 0)
+            return key == ListKey::Right ? 0 : -1;
+        const int nTarget = nFocusedRow + (key == ListKey::Left ? -nColumn : nColumn);
+        return nTarget < 0 || nTarget > nLast ? nFocusedRow : nTarget;
     }
-    if (nFocusedRow < 0)
-        return key == ListKey::End ? nLast : 0;
-    return std::clamp(nTarget, 0, nLast);
+    case ListKey::PageUp:
+    case ListKey::PageDown: {
+        const int nTarget = geometry.bListMode
+                                ? nFocusedRow + (key == ListKey::PageUp ? -nListPage : nListPage)
+                                : ReportModeTarget(key, nFocusedRow, geometry);
+        return std::clamp(nTarget, 0, nLast);
+    }
+    }
+    return -1;
+}
+
+int TopRowShowing(int nRow, const ListGeometry& geometry) {
+    if (geometry.nRows <= 0 || nRow < 0)
+        return std::max(0, geometry.nTopRow);
+    // In list mode the view scrolls by whole columns.
+    const int nUnit = geometry.bListMode ? std::max(1, geometry.nRowsPerPage) : 1;
+    const int nShown = geometry.bListMode ? nUnit * std::max(1, geometry.nColumnsPerPage)
+                                          : std::max(1, geometry.nRowsPerPage);
+    int nTop = geometry.nTopRow;
+    if (nRow < nTop)
+        nTop = nRow / nUnit * nUnit;
+    else if (nRow >= nTop + nShown)
+        nTop = (nRow / nUnit + 1) * nUnit - nShown;
+    return std::max(0, nTop);
 }

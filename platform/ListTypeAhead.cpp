@@ -2,34 +2,63 @@
 
 #include <algorithm>
 
-namespace {
-
-char16_t Fold(char16_t ch) {
-    return (ch >= u'A' && ch <= u'Z') ? static_cast<char16_t>(ch - u'A' + u'a') : ch;
+char32_t FoldedCase(char32_t ch) {
+    if (ch < 0x80)
+        return ch >= U'A' && ch <= U'Z' ? ch + 0x20 : ch;
+    if ((ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) || (ch >= 0x391 && ch <= 0x3AB && ch != 0x3A2) ||
+        (ch >= 0x410 && ch <= 0x42F))
+        return ch + 0x20;
+    if (ch >= 0x400 && ch <= 0x40F)
+        return ch + 0x50;
+    if (ch == 0x178)
+        return 0xFF;
+    if (ch == 0x3C2) // final sigma
+        return 0x3C3;
+    if (ch == 0x17F) // long s
+        return U's';
+    // Latin Extended-A pairs capital and small letter side by side, the capital first: even
+    // codes up to U+0137 and from U+014A, odd ones between; U+0130, U+0131 and U+0138 have none.
+    if (ch >= 0x100 && ch < 0x17F && ch != 0x130 && ch != 0x131 && ch != 0x138 && ch != 0x149) {
+        const bool bEvenCapitals = ch < 0x139 || (ch >= 0x14A && ch < 0x179);
+        const bool bEven = (ch % 2) == 0;
+        return bEven == bEvenCapitals ? ch + 1 : ch;
+    }
+    return ch;
 }
 
-bool BeginsWith(const std::u16string& text, const std::u16string& prefix) {
+namespace {
+
+bool BeginsWith(const std::u32string& text, const std::u32string& prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char16_t a, char16_t b) { return Fold(a) == Fold(b); });
+                      [](char32_t a, char32_t b) { return FoldedCase(a) == FoldedCase(b); });
 }
 
 } // namespace
 
-int TypedAheadRow(const std::vector<std::u16string>& texts, int nFocused,
-                  const std::u16string& typed) {
-    const int nCount = static_cast<int>(texts.size());
-    if (typed.empty() || nCount == 0)
+int TypedAheadRow(const std::vector<std::u32string>& texts, int nFocusedRow,
+                  const std::u32string& prefix) {
+    const int nRows = static_cast<int>(texts.size());
+    if (nRows == 0 || prefix.empty())
         return -1;
-    const bool bOneLetter = std::all_of(typed.begin(), typed.end(),
-                                        [&](char16_t ch) { return Fold(ch) == Fold(typed[0]); });
-    const std::u16string prefix = bOneLetter ? typed.substr(0, 1) : typed;
-    // A repeated letter starts after the focused row, a longer prefix at it.
-    const int nStart = nFocused < 0 ? 0 : (bOneLetter ? nFocused + 1 : nFocused);
-    for (int i = 0; i < nCount; ++i) {
-        const int nRow = (nStart + i) % nCount;
+    const int nStart = std::clamp(prefix.size() == 1 ? nFocusedRow + 1 : nFocusedRow, 0, nRows);
+    for (int step = 0; step < nRows; ++step) {
+        const int nRow = (nStart + step) % nRows;
         if (BeginsWith(texts[static_cast<size_t>(nRow)], prefix))
             return nRow;
     }
     return -1;
+}
+
+int ListTypeAhead::Type(const std::vector<std::u32string>& texts, int nFocusedRow, char32_t ch,
+                        double timeMs, double pauseMs) {
+    if (!m_bTyping || timeMs - m_lastMs > pauseMs || timeMs < m_lastMs)
+        m_typed.clear();
+    m_bTyping = true;
+    m_lastMs = timeMs;
+    m_typed += ch;
+    const bool bOneLetter = std::all_of(m_typed.begin(), m_typed.end(), [&](char32_t each) {
+        return FoldedCase(each) == FoldedCase(m_typed.front());
+    });
+    return TypedAheadRow(texts, nFocusedRow, bOneLetter ? m_typed.substr(0, 1) : m_typed);
 }

@@ -6,6 +6,7 @@
 #
 #   verdict_run LABEL COMMAND...    a command: its own results if it adds some, else one check
 #   verdict_start LABEL COMMAND...  the same in the background; verdict_wait waits for them all
+#   verdict_watch LABEL COMMAND...  a command that is not counted (a build), with the heartbeat
 #   verdict_ctest LABEL ARGS...     ctest with ARGS: a line per failure, the count of tests done
 #   verdict_node_test LABEL ARGS... node --test with ARGS: its tests as they end
 #   verdict_add PASSED FAILED SKIPPED
@@ -20,8 +21,10 @@ if [ -z "${TAVORIN_VERDICT_FILE:-}" ]; then
 else
     verdict_owner=0
 fi
-# Seconds of silence after which a step says it is still running.
-verdict_quiet_limit=8
+# Seconds of silence after which a step says it is still running: a second less in a script
+# started by another, so that only the innermost speaks.
+export TAVORIN_VERDICT_DEPTH=$((${TAVORIN_VERDICT_DEPTH:--1} + 1))
+verdict_quiet_limit=$((TAVORIN_VERDICT_DEPTH < 4 ? 9 - TAVORIN_VERDICT_DEPTH : 5))
 # A command that verdict_ctest runs ctest under (a virtual display), when set.
 verdict_ctest_launcher=()
 
@@ -110,6 +113,20 @@ verdict_run() {
     rm -f "$status_file"
     verdict_merge "$label" "$step_file" "$status"
     return 0
+}
+
+# Runs COMMAND with its output through the heartbeat and returns its exit status: for a build,
+# which counts as nothing itself.
+verdict_watch() {
+    local label=$1
+    shift
+    local status_file status
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { "$@" && echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
+        verdict_heartbeat "$label"
+    status=$(cat "$status_file")
+    rm -f "$status_file"
+    return "$status"
 }
 
 # Steps side by side: verdict_start starts COMMAND in the background with its output kept

@@ -8,10 +8,12 @@
 #include "EditWidget.h"
 #include "ListCtrlView.h"
 #include "QtDisplayText.h"
+#include "QtKeys.h"
 #include "StaticWidget.h"
 #include "WindowAppearance.h"
 #include "WindowIcon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,13 +23,14 @@
 
 namespace {
 
-QWidget* createControlWidget(CWnd& control, const DialogMetrics& metrics, QWidget* parent) {
+QWidget* createControlWidget(CWnd& control, const DialogMetrics& metrics, DialogManager& manager,
+                             QWidget* parent) {
     const CString& strClass = control.GetWindowClass();
     if (strClass == WC_LISTVIEW) {
         auto& list = static_cast<CListCtrl&>(control);
         if ((list.GetStyle() & LVS_TYPEMASK) == LVS_LIST)
-            return new ListModeView(list, metrics, parent);
-        return new ReportModeView(list, metrics, parent);
+            return new ListModeView(list, metrics, manager, parent);
+        return new ReportModeView(list, metrics, manager, parent);
     }
     if (strClass == WC_BUTTON)
         return new ButtonWidget(control, metrics, parent);
@@ -54,25 +57,11 @@ Qt::WindowFlags windowFlagsFor(DWORD dwStyle) {
     return flags;
 }
 
-bool isPlainKey(const QKeyEvent& key) {
-    return (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-// The ASCII letter or digit a key without Alt, Ctrl or Meta types, in lower case, or 0. Shift
-// still counts: a capital letter stands for the same mnemonic.
-char typedMnemonicLetter(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return 0;
-    const QString text = key.text();
-    if (text.size() != 1 || text.front().unicode() > 0x7F || !text.front().isLetterOrNumber())
-        return 0;
-    return static_cast<char>(text.front().toLower().unicode());
-}
-
 } // namespace
 
 QtDialogView::QtDialogView(CDialog& dlg, const QFont& font, QWidget* parent)
-    : QWidget(parent), WindowBinding(dlg), m_metrics(font) {
+    : QWidget(parent), WindowBinding(dlg), m_metrics(font), m_manager(dlg, *this) {
+    m_clock.start();
     setFont(font);
     setWindowFlags(windowFlagsFor(dlg.GetStyle()));
     followFrame();
@@ -108,13 +97,14 @@ void QtDialogView::createControls() {
         CWnd* pControl = children[i];
         const DialogItemTemplate* pItem =
             pTemplate && i < pTemplate->items.size() ? &pTemplate->items[i] : nullptr;
-        QWidget* pWidget = createControlWidget(*pControl, m_metrics, this);
+        QWidget* pWidget = createControlWidget(*pControl, m_metrics, m_manager, this);
         pWidget->setAccessibleName(accessibleNameFor(*pControl, pItem));
         pWidget->installEventFilter(this);
         if (pPrevious)
             setTabOrder(pPrevious, pWidget);
         pPrevious = pWidget;
         m_controls.push_back(pWidget);
+        m_windows.push_back(pControl);
         m_controlIDs.push_back(pControl->GetDlgCtrlID());
     }
 }
@@ -140,17 +130,8 @@ void QtDialogView::showCentred() {
     }
     show();
     activateWindow();
-    // OnInitDialog's TRUE hands the focus to the first control that Tab can reach.
-    const CDialog* pDlg = dialog();
-    if (pDlg && pDlg->GetInitDialogResult()) {
-        const auto first =
-            std::find_if(m_controls.begin(), m_controls.end(), [](const QWidget* pControl) {
-                return pControl->isEnabled() && pControl->isVisible() &&
-                       (pControl->focusPolicy() & Qt::TabFocus);
-            });
-        if (first != m_controls.end())
-            (*first)->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    if (dialog())
+        m_manager.GiveInitialFocus();
 }
 
 bool QtDialogView::eventFilter(QObject* watched, QEvent* event) {
@@ -165,84 +146,41 @@ void QtDialogView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool QtDialogView::handleDialogKey(const QKeyEvent& key) {
-    CDialog* pDlg = dialog();
-    if (!pDlg)
+    if (!dialog())
         return false;
-    switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
-        if (auto* pButton = qobject_cast<ButtonWidget*>(focusWidget()))
-            pButton->press();
-        else
-            pressDefaultButton();
-        return true;
-    case Qt::Key_Escape:
-        sendCommand(IDCANCEL);
-        return true;
-    case Qt::Key_F1:
-        if (!isPlainKey(key))
-            return false;
-        sendCommand(static_cast<int>(ID_HELP));
-        return true;
-    case Qt::Key_F4:
-        // Alt+F4 where no window manager takes it first.
-        if ((key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) !=
-            Qt::AltModifier)
-            return false;
-        pDlg->SendMessage(WM_CLOSE);
-        return true;
-    default:
-        return pressButtonOfPlainLetter(key);
-    }
+    return m_manager.OnKey(dialogKeyOf(key, static_cast<double>(m_clock.elapsed())));
 }
 
-bool QtDialogView::pressButtonOfPlainLetter(const QKeyEvent& key) {
-    // Only a push button leaves its letters to the dialog; lists and the text box keep theirs.
-    QWidget* pFocus = focusWidget();
-    if (!qobject_cast<ButtonWidget*>(pFocus))
-        return false;
-    const char letter = typedMnemonicLetter(key);
-    if (letter == 0)
-        return false;
-    std::vector<ButtonWidget*> matches;
-    for (QWidget* pWidget : m_controls) {
-        auto* pButton = qobject_cast<ButtonWidget*>(pWidget);
-        const CWnd* pControl = pButton ? pButton->boundWindow() : nullptr;
-        if (pControl && pButton->isEnabled() && pButton->isVisible() &&
-            MnemonicOf(pControl->GetWindowText().str()) == letter)
-            matches.push_back(pButton);
-    }
-    if (matches.empty())
-        return false;
-    // As with Alt: one button is pressed and the focus stays; a shared letter walks the focus
-    // through the buttons that have it.
-    if (matches.size() == 1) {
-        matches.front()->press();
-        return true;
-    }
-    const auto current = std::find(matches.begin(), matches.end(), pFocus);
-    const auto next =
-        current == matches.end() || current + 1 == matches.end() ? matches.begin() : current + 1;
-    (*next)->setFocus(Qt::ShortcutFocusReason);
-    return true;
+QWidget* QtDialogView::widgetOf(const CWnd& control) const {
+    const auto it = std::find(m_windows.begin(), m_windows.end(), &control);
+    return it == m_windows.end() ? nullptr
+                                 : m_controls[static_cast<size_t>(it - m_windows.begin())];
 }
 
-void QtDialogView::pressDefaultButton() {
-    for (CWnd* pControl : dialog()->GetChildren()) {
-        const auto* pButton = dynamic_cast<const CButton*>(pControl);
-        if (pButton && pButton->IsDefaultButton()) {
-            pControl->SendMessage(BM_CLICK);
-            return;
-        }
-    }
-    sendCommand(IDOK);
+CWnd* QtDialogView::FocusedControl() const {
+    const auto it = std::find(m_controls.begin(), m_controls.end(), focusWidget());
+    return it == m_controls.end() ? nullptr
+                                  : m_windows[static_cast<size_t>(it - m_controls.begin())];
 }
 
-void QtDialogView::sendCommand(int nID) {
-    if (CDialog* pDlg = dialog())
-        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
+void QtDialogView::FocusControl(CWnd& control) {
+    if (QWidget* pWidget = widgetOf(control))
+        pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+ListGeometry QtDialogView::ViewOf(const CListCtrl& list) const {
+    const auto* pView = dynamic_cast<const ListViewGeometry*>(widgetOf(list));
+    return pView ? pView->viewGeometry() : ListGeometry{};
+}
+
+int QtDialogView::FittedColumnWidth(const CListCtrl& list, int nColumn) const {
+    const auto* pView = dynamic_cast<const ListViewGeometry*>(widgetOf(list));
+    return pView ? pView->fittedDesignWidth(nColumn) : -1;
+}
+
+double QtDialogView::TypeAheadPauseMs() const {
+    // The desktop's own keyboard interval, as Qt reads it from the platform.
+    return QApplication::keyboardInputInterval();
 }
 
 void QtDialogView::closeEvent(QCloseEvent* event) {

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "CDialog.h"
+#include "DialogManager.h"
 #include "DialogMetrics.h"
 #include "WindowBinding.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <vector>
 
 // A dialog of the layer as a top-level window: one widget per control at its mapped place, in
-// template order, which is also the order Tab walks. The dialog manager's keys are decided here
-// before any control sees them: Enter presses the focused push button or else the default one,
-// Escape is IDCANCEL, F1 is ID_HELP, the close box (or Alt+F4) is WM_CLOSE, and while a push
-// button has the focus a plain letter is a mnemonic, as with Alt.
-class QtDialogView : public QWidget, public WindowBinding {
+// template order, which is also the order Tab walks. Every key goes to the layer's dialog
+// manager before any control sees it; what the manager leaves is the control's own.
+class QtDialogView : public QWidget, public WindowBinding, private DialogHost {
     Q_OBJECT
 
 public:
@@ -47,12 +47,20 @@ private:
     void createControls();
     void followFrame();
     [[nodiscard]] bool handleDialogKey(const QKeyEvent& key);
-    // A letter typed while a push button has the focus presses the button it is the mnemonic of.
-    [[nodiscard]] bool pressButtonOfPlainLetter(const QKeyEvent& key);
-    void pressDefaultButton();
-    void sendCommand(int nID);
+    [[nodiscard]] QWidget* widgetOf(const CWnd& control) const;
+
+    // What the dialog manager asks of the screen.
+    [[nodiscard]] CWnd* FocusedControl() const override;
+    void FocusControl(CWnd& control) override;
+    [[nodiscard]] ListGeometry ViewOf(const CListCtrl& list) const override;
+    [[nodiscard]] int FittedColumnWidth(const CListCtrl& list, int nColumn) const override;
+    [[nodiscard]] double TypeAheadPauseMs() const override;
 
     DialogMetrics m_metrics;
     std::vector<QWidget*> m_controls;
+    std::vector<CWnd*> m_windows;
     std::vector<int> m_controlIDs;
+    DialogManager m_manager;
+    // When each key came, for type-ahead.
+    QElapsedTimer m_clock;
 };

@@ -22,6 +22,7 @@ int FlagsOf(const PageSurface::Control& control) {
     flags |= control.bCheckBoxes ? kCheckBoxes : 0;
     flags |= control.bHeader ? kHeader : 0;
     flags |= control.bGrid ? kGrid : 0;
+    flags |= control.bNoScroll ? kNoScroll : 0;
     return flags;
 }
 
@@ -102,6 +103,16 @@ void JsSurface::SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
     web_set_row_state(nHandle, nRow, nChecked, bSelected ? 1 : 0, bFocused ? 1 : 0);
 }
 
-int JsSurface::RowsPerPage(int nHandle) {
-    return web_rows_per_page(nHandle);
+ListGeometry JsSurface::ListView(int nHandle) {
+    int view[3] = {1, 0, 1};
+    web_list_view(nHandle, view);
+    ListGeometry geometry;
+    geometry.nRowsPerPage = view[0];
+    geometry.nTopRow = view[1];
+    geometry.nColumnsPerPage = view[2];
+    return geometry;
+}
+
+int JsSurface::FittedColumnWidth(int nHandle, int nColumn) {
+    return web_fitted_width(nHandle, nColumn);
 }

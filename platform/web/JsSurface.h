@@ -23,5 +23,6 @@ public:
     void ClearRows(int nHandle) override;
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override;
     void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) override;
-    int RowsPerPage(int nHandle) override;
+    ListGeometry ListView(int nHandle) override;
+    int FittedColumnWidth(int nHandle, int nColumn) override;
 };

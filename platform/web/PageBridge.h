@@ -21,7 +21,9 @@ void web_remove_row(int handle, int row);
 void web_clear_rows(int handle);
 void web_set_cell_text(int handle, int row, int column, const char* text);
 void web_set_row_state(int handle, int row, int checked, int selected, int focused);
-int web_rows_per_page(int handle);
+// Rows per page (per column in list mode), the top row, whole columns shown.
+void web_list_view(int handle, int* view);
+int web_fitted_width(int handle, int column);
 
 // These wait: the modal loop is suspended until the page has something for it.
 void web_next_event(void* event);

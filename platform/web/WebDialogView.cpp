@@ -3,6 +3,7 @@
 #include "CDialog.h"
 #include "CListCtrl.h"
 #include "Controls.h"
+#include "DialogManager.h"
 #include "DialogUnits.h"
 #include "DisplayText.h"
 #include "KeptRows.h"
@@ -56,20 +57,6 @@ PageSurface::Kind KindOf(const CWnd& wnd) {
     if (strClass == WC_LISTVIEW)
         return PageSurface::Kind::List;
     return PageSurface::Kind::Other;
-}
-
-// Shown and enabled: the mouse reaches it.
-bool IsUsable(const CWnd& wnd) {
-    const DWORD dwStyle = wnd.GetStyle();
-    return (dwStyle & WS_VISIBLE) && !(dwStyle & WS_DISABLED);
-}
-
-bool IsTabStop(const CWnd& wnd) {
-    return (wnd.GetStyle() & WS_TABSTOP) && IsUsable(wnd);
-}
-
-char32_t LowerAscii(char32_t ch) {
-    return ch >= U'A' && ch <= U'Z' ? ch + 0x20 : ch;
 }
 
 } // namespace
@@ -264,7 +251,7 @@ private:
 };
 
 WebDialogView::WebDialogView(CDialog& dlg, PageSurface& surface)
-    : m_pDlg(&dlg), m_surface(surface) {
+    : m_pDlg(&dlg), m_surface(surface), m_manager(dlg, *this) {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
     const std::string face = pTemplate && pTemplate->pszFontFace ? pTemplate->pszFontFace : "";
     const int nPointSize = pTemplate ? pTemplate->nPointSize : 8;
@@ -282,7 +269,7 @@ WebDialogView::WebDialogView(CDialog& dlg, PageSurface& surface)
     dlg.SetObserver(this);
     OnWindowIconChanged(dlg);
     CreateControls();
-    GiveInitialFocus();
+    m_manager.GiveInitialFocus();
 }
 
 WebDialogView::~WebDialogView() {
@@ -315,7 +302,6 @@ void WebDialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth,
 void WebDialogView::CreateControls() {
     const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_pDlg->GetTemplateID());
     m_controls = m_pDlg->GetChildren();
-    m_typeAhead.resize(m_controls.size());
     for (size_t i = 0; i < m_controls.size(); ++i) {
         CWnd& wnd = *m_controls[i];
         const int nHandle = static_cast<int>(i);
@@ -353,6 +339,7 @@ void WebDialogView::CreateControls() {
             control.bHeader = !control.bListMode && !(dwStyle & LVS_NOCOLUMNHEADER);
             // Several columns make a grid; a single column of names is a list box.
             control.bGrid = control.bHeader;
+            control.bNoScroll = (dwStyle & LVS_NOSCROLL) != 0;
             break;
         }
         case PageSurface::Kind::Other:
@@ -369,16 +356,6 @@ void WebDialogView::CreateControls() {
         wnd.SetObserver(binding.get());
         m_bindings.push_back(std::move(binding));
     }
-}
-
-void WebDialogView::GiveInitialFocus() {
-    // OnInitDialog's TRUE hands the focus to the first control that Tab can reach.
-    if (!m_pDlg->GetInitDialogResult())
-        return;
-    const auto first = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [](const CWnd* pWnd) { return IsTabStop(*pWnd); });
-    if (first != m_controls.end())
-        MoveFocus(static_cast<int>(first - m_controls.begin()));
 }
 
 void WebDialogView::MoveFocus(int nHandle) {
@@ -432,25 +409,36 @@ void WebDialogView::DrawPending() {
 void WebDialogView::HandleNow(const WebEvent& event) {
     switch (event.nType) {
     case WebEvent::Click:
-        if (CWnd* pButton = Control(event.nHandle); pButton && IsUsable(*pButton)) {
-            MoveFocus(event.nHandle);
-            PressButton(*pButton);
-        }
+        if (CWnd* pButton = Control(event.nHandle))
+            m_manager.OnButtonClick(*pButton);
         break;
     case WebEvent::RowPress:
-        HandleRowPress(event.nHandle, event.nRow, event.nFlags != 0);
+        if (CWnd* pList = Control(event.nHandle); pList && IsListView(*pList)) {
+            const RowPress press = event.nFlags == WebEvent::kOnCheckBox    ? RowPress::CheckBox
+                                   : event.nFlags == WebEvent::kRightButton ? RowPress::RightButton
+                                                                            : RowPress::Row;
+            m_manager.OnRowPress(static_cast<CListCtrl&>(*pList), event.nRow, press);
+        }
         break;
-    case WebEvent::Key:
+    case WebEvent::Key: {
         if (Control(event.nHandle))
             m_nFocus = event.nHandle;
-        HandleKey(event);
+        DialogKey key;
+        key.nKey = static_cast<UINT>(event.nKey);
+        key.bShift = (event.nModifiers & kModShift) != 0;
+        key.bCtrl = (event.nModifiers & kModCtrl) != 0;
+        key.bAlt = (event.nModifiers & kModAlt) != 0;
+        key.ch = event.nChar > 0 ? static_cast<char32_t>(event.nChar) : 0;
+        key.timeMs = event.timeMs;
+        m_manager.OnKey(key);
         break;
+    }
     case WebEvent::Focus:
         if (CWnd* pWnd = Control(event.nHandle); pWnd && IsUsable(*pWnd))
             m_nFocus = event.nHandle;
         break;
     case WebEvent::Close:
-        m_pDlg->SendMessage(WM_CLOSE);
+        m_manager.OnClose();
         break;
     case WebEvent::ColumnWidth:
     case WebEvent::ColumnFit:
@@ -459,26 +447,6 @@ void WebDialogView::HandleNow(const WebEvent& event) {
     default:
         break;
     }
-}
-
-void WebDialogView::HandleRowPress(int nHandle, int nRow, bool bOnCheckBox) {
-    CWnd* pWnd = Control(nHandle);
-    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || !IsUsable(*pWnd))
-        return;
-    MoveFocus(nHandle);
-    auto& list = static_cast<CListCtrl&>(*pWnd);
-    if (nRow < 0 || nRow >= list.GetItemCount()) {
-        // Below the rows: the selection goes, row by row so that each row is told.
-        for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
-             row = list.GetNextItem(row, LVNI_SELECTED))
-            list.SetItemState(row, 0, LVIS_SELECTED);
-        return;
-    }
-    if (bOnCheckBox && list.GetCheck(nRow) >= 0) {
-        list.SetCheck(nRow, list.GetCheck(nRow) ? FALSE : TRUE);
-        return;
-    }
-    list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void WebDialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
@@ -494,144 +462,20 @@ void WebDialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool b
                         static_cast<int>(bCovering ? std::ceil(design) : std::round(design)));
 }
 
-void WebDialogView::HandleKey(const WebEvent& event) {
-    const int nChord = event.nModifiers & (kModShift | kModCtrl | kModAlt);
-    switch (event.nKey) {
-    case kKeyTab: {
-        if (event.nModifiers & (kModCtrl | kModAlt))
-            return;
-        const bool bBackward = (event.nModifiers & kModShift) != 0;
-        const int nCount = static_cast<int>(m_controls.size());
-        for (int step = 1; step <= nCount; ++step) {
-            const int nFrom = m_nFocus < 0 ? (bBackward ? 0 : -1) : m_nFocus;
-            const int nNext = ((nFrom + (bBackward ? -step : step)) % nCount + nCount) % nCount;
-            if (CWnd* pWnd = Control(nNext); pWnd && IsTabStop(*pWnd)) {
-                MoveFocus(nNext);
-                return;
-            }
-        }
-        return;
-    }
-    case kKeyEnter:
-        if (event.nModifiers & (kModCtrl | kModAlt))
-            return;
-        if (CWnd* pFocus = Control(m_nFocus);
-            pFocus && KindOf(*pFocus) == PageSurface::Kind::Button)
-            PressButton(*pFocus);
-        else
-            PressDefaultButton();
-        return;
-    case kKeyEscape:
-        SendCommand(IDCANCEL);
-        return;
-    case kKeyF1:
-        if (nChord == 0)
-            SendCommand(static_cast<int>(ID_HELP));
-        return;
-    case kKeyF4:
-        if (nChord == kModAlt)
-            m_pDlg->SendMessage(WM_CLOSE);
-        return;
-    default:
-        break;
-    }
-    if ((event.nModifiers & kModAlt) && !(event.nModifiers & kModCtrl)) {
-        if (event.nChar > 0 && event.nChar < 0x80)
-            PressMnemonic(static_cast<char>(LowerAscii(static_cast<char32_t>(event.nChar))));
-        return;
-    }
-    CWnd* pFocus = Control(m_nFocus);
-    if (!pFocus || (event.nModifiers & kModCtrl))
-        return;
-    switch (KindOf(*pFocus)) {
-    case PageSurface::Kind::List:
-        HandleListKey(*pFocus, event);
-        return;
-    case PageSurface::Kind::Button:
-        if (event.nKey == kKeySpace) {
-            PressButton(*pFocus);
-            return;
-        }
-        // A button takes no characters: a letter is a mnemonic without Alt.
-        if (event.nChar > 0 && event.nChar < 0x80)
-            PressMnemonic(static_cast<char>(LowerAscii(static_cast<char32_t>(event.nChar))));
-        return;
-    default:
-        return;
-    }
+CWnd* WebDialogView::FocusedControl() const {
+    return Control(m_nFocus);
 }
 
-bool WebDialogView::HandleListKey(CWnd& control, const WebEvent& event) {
-    auto& list = static_cast<CListCtrl&>(control);
-    const int nHandle = HandleOf(&control);
-    const int nFocusedRow = list.GetNextItem(-1, LVNI_FOCUSED);
-    if (event.nKey == kKeySpace) {
-        if (nFocusedRow >= 0) {
-            if (list.GetCheck(nFocusedRow) >= 0)
-                list.SetCheck(nFocusedRow, list.GetCheck(nFocusedRow) ? FALSE : TRUE);
-            else
-                list.SetItemState(nFocusedRow, LVIS_SELECTED, LVIS_SELECTED);
-        }
-        return true;
-    }
-    // A printable character searches the rows by their text.
-    if (event.nChar >= 0x20) {
-        const int nRow = m_typeAhead[static_cast<size_t>(nHandle)].Type(
-            list, static_cast<char32_t>(event.nChar), event.timeMs);
-        if (nRow >= 0)
-            list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        return true;
-    }
-    const ListGeometry geometry{list.GetItemCount(), m_surface.RowsPerPage(nHandle),
-                                (list.GetStyle() & LVS_TYPEMASK) == LVS_LIST};
-    const int nTarget = NavigatedRow(event.nKey, nFocusedRow, geometry);
-    if (nTarget < 0)
-        return false;
-    list.SetItemState(nTarget, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    return true;
+void WebDialogView::FocusControl(CWnd& control) {
+    MoveFocus(HandleOf(&control));
 }
 
-void WebDialogView::PressButton(CWnd& button) {
-    button.SendMessage(BM_CLICK);
+ListGeometry WebDialogView::ViewOf(const CListCtrl& list) const {
+    return m_surface.ListView(HandleOf(&list));
 }
 
-void WebDialogView::PressDefaultButton() {
-    for (CWnd* pWnd : m_controls) {
-        const auto* pButton = dynamic_cast<const CButton*>(pWnd);
-        if (pButton && pWnd->IsCreated() && pButton->IsDefaultButton()) {
-            pWnd->SendMessage(BM_CLICK);
-            return;
-        }
-    }
-    SendCommand(IDOK);
-}
-
-void WebDialogView::SendCommand(int nID) {
-    m_pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(nID), BN_CLICKED), 0);
-}
-
-bool WebDialogView::PressMnemonic(char letter) {
-    if (letter == 0)
-        return false;
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        CWnd* pWnd = Control(static_cast<int>(i));
-        if (!pWnd || MnemonicOf(pWnd->GetWindowText().str()) != letter)
-            continue;
-        if (KindOf(*pWnd) == PageSurface::Kind::Button) {
-            if (!IsUsable(*pWnd))
-                return false;
-            // The mnemonic presses the button at once and leaves the focus where it was.
-            PressButton(*pWnd);
-            return true;
-        }
-        // A label's mnemonic takes the focus to the next control that Tab reaches.
-        for (size_t next = i + 1; next < m_controls.size(); ++next) {
-            if (CWnd* pNext = Control(static_cast<int>(next)); pNext && IsTabStop(*pNext)) {
-                MoveFocus(static_cast<int>(next));
-                return true;
-            }
-        }
-        return false;
-    }
-    return false;
+int WebDialogView::FittedColumnWidth(const CListCtrl& list, int nColumn) const {
+    const int nPixels = m_surface.FittedColumnWidth(HandleOf(&list), nColumn);
+    // The width must show the whole text, so it rounds up.
+    return nPixels < 0 ? -1 : static_cast<int>(std::ceil(nPixels / m_fx));
 }

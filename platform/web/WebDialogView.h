@@ -1,14 +1,15 @@
 #pragma once
 
+#include "DialogManager.h"
 #include "PageSurface.h"
 #include "WebEvent.h"
-#include "WebListKeys.h"
 #include "WindowObserver.h"
 
 #include <memory>
 #include <vector>
 
 class CDialog;
+class CListCtrl;
 class CRect;
 class CWnd;
 
@@ -16,7 +17,7 @@ class CWnd;
 // scaled by the page font's base units, kept up to date by the windows' observer calls (only
 // what changed is redrawn). The user's clicks and keys become the same calls into the layer
 // that the platform's controls and dialog manager make.
-class WebDialogView : public CWndObserver {
+class WebDialogView : public CWndObserver, private DialogHost {
 public:
     WebDialogView(CDialog& dlg, PageSurface& surface);
     ~WebDialogView() override;
@@ -43,19 +44,17 @@ private:
     [[nodiscard]] int ToPixelsY(int nDesign) const;
     void Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth, int& nHeight) const;
     void CreateControls();
-    void GiveInitialFocus();
     void MoveFocus(int nHandle);
 
     void HandleNow(const WebEvent& event);
-    void HandleKey(const WebEvent& event);
-    bool HandleListKey(CWnd& control, const WebEvent& event);
-    void HandleRowPress(int nHandle, int nRow, bool bOnCheckBox);
     // A column set to a width the user gave in pixels, as the control's own call.
     void SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering);
-    void PressButton(CWnd& button);
-    void PressDefaultButton();
-    void SendCommand(int nID);
-    bool PressMnemonic(char letter);
+
+    // What the dialog manager asks of the page.
+    [[nodiscard]] CWnd* FocusedControl() const override;
+    void FocusControl(CWnd& control) override;
+    [[nodiscard]] ListGeometry ViewOf(const CListCtrl& list) const override;
+    [[nodiscard]] int FittedColumnWidth(const CListCtrl& list, int nColumn) const override;
 
     [[nodiscard]] CWnd* Control(int nHandle) const;
     [[nodiscard]] int HandleOf(const CWnd* pWnd) const;
@@ -66,6 +65,6 @@ private:
     double m_fy = 1;
     std::vector<CWnd*> m_controls;
     std::vector<std::unique_ptr<ControlBinding>> m_bindings;
-    std::vector<TypeAhead> m_typeAhead;
     int m_nFocus = -1;
+    DialogManager m_manager;
 };

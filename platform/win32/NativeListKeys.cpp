@@ -16,15 +16,25 @@ bool SelectsWholeRows(HWND hList) {
     return (ListView_GetExtendedListViewStyle(hList) & LVS_EX_FULLROWSELECT) != 0;
 }
 
-// Rows in one column of a list-mode list, at least 1.
+// Rows in one column of a list-mode list, at least 1: as the list itself placed them, the rows
+// before the first that stands in another column.
 int RowsPerColumn(HWND hList) {
+    const int nRows = ListView_GetItemCount(hList);
+    POINT first{};
+    if (nRows == 0 || !ListView_GetItemPosition(hList, 0, &first))
+        return 1;
+    for (int nRow = 1; nRow < nRows; ++nRow) {
+        POINT at{};
+        if (ListView_GetItemPosition(hList, nRow, &at) && at.x != first.x)
+            return nRow;
+    }
+    // One column holds them all: as many as its height would.
     RECT client{};
     RECT row{};
     GetClientRect(hList, &client);
-    if (ListView_GetItemCount(hList) == 0 || !ListView_GetItemRect(hList, 0, &row, LVIR_BOUNDS))
-        return 1;
-    const int nHeight = row.bottom - row.top;
-    return nHeight > 0 ? std::max(1, static_cast<int>(client.bottom / nHeight)) : 1;
+    if (!ListView_GetItemRect(hList, 0, &row, LVIR_BOUNDS) || row.bottom <= row.top)
+        return nRows;
+    return std::max(nRows, static_cast<int>(client.bottom / (row.bottom - row.top)));
 }
 
 } // namespace
@@ -46,50 +56,34 @@ ListHit HitTestList(HWND hList, LPARAM lParam) {
     return hit;
 }
 
-int NavigatedRow(HWND hList, UINT nKey, int nFocused) {
-    const int nCount = ListView_GetItemCount(hList);
-    const bool bListMode = IsListMode(hList);
-    const int nPage = bListMode ? RowsPerColumn(hList)
-                                : std::max(1, static_cast<int>(ListView_GetCountPerPage(hList)));
-    int nTarget = 0;
+bool IsListKey(UINT nKey) {
     switch (nKey) {
+    case VK_SPACE:
     case VK_UP:
-        nTarget = nFocused - 1;
-        break;
     case VK_DOWN:
-        nTarget = nFocused + 1;
-        break;
     case VK_LEFT:
-        if (!bListMode)
-            return kNotNavigation;
-        nTarget = nFocused - nPage;
-        break;
     case VK_RIGHT:
-        if (!bListMode)
-            return kNotNavigation;
-        nTarget = nFocused + nPage;
-        break;
     case VK_PRIOR:
-        nTarget = nFocused - nPage;
-        break;
     case VK_NEXT:
-        nTarget = nFocused + nPage;
-        break;
     case VK_HOME:
-        nTarget = 0;
-        break;
     case VK_END:
-        nTarget = nCount - 1;
-        break;
+        return true;
     default:
-        return kNotNavigation;
+        return false;
     }
-    if (nCount == 0)
-        return -1;
-    // Without a focused row the first key lands on the first row.
-    if (nFocused < 0)
-        return nKey == VK_END ? nCount - 1 : 0;
-    return std::clamp(nTarget, 0, nCount - 1);
+}
+
+ListView ViewOfList(HWND hList) {
+    ListView view;
+    view.nTopRow = std::max(0, ListView_GetTopIndex(hList));
+    const int nPerPage = std::max(1, static_cast<int>(ListView_GetCountPerPage(hList)));
+    if (IsListMode(hList)) {
+        view.nRowsPerPage = RowsPerColumn(hList);
+        view.nColumnsPerPage = std::max(1, nPerPage / view.nRowsPerPage);
+    } else {
+        view.nRowsPerPage = nPerPage;
+    }
+    return view;
 }
 
 } // namespace native

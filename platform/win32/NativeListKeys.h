@@ -1,9 +1,11 @@
 #pragma once
 
+#include "NativeDialog.h"
+
 #include <windows.h>
 
-// Where a click lands in a list-view and where a key moves its focus, from the control's own
-// geometry; the system's side of the lists' input.
+// Where a click lands in a list-view, which keys the layer's rules take and how the list is
+// scrolled, from the control's own geometry; the system's side of the lists' input.
 namespace native {
 
 struct ListHit {
@@ -14,10 +16,10 @@ struct ListHit {
 // lParam is the mouse message's client position.
 [[nodiscard]] ListHit HitTestList(HWND hList, LPARAM lParam);
 
-inline constexpr int kNotNavigation = -2;
+// The keys the layer's list rules take.
+[[nodiscard]] bool IsListKey(UINT nKey);
 
-// The row a navigation key moves the focus to (-1: none, there being no rows), or
-// kNotNavigation for a key that does not navigate.
-[[nodiscard]] int NavigatedRow(HWND hList, UINT nKey, int nFocused);
+// Rows a page (a column's in list mode), the top row, whole columns shown.
+[[nodiscard]] ListView ViewOfList(HWND hList);
 
 } // namespace native

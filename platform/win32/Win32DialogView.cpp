@@ -1,17 +1,24 @@
 #include "Win32DialogView.h"
 
 #include "Controls.h"
+#include "DialogUnits.h"
 #include "DisplayText.h"
-#include "ListTypeAhead.h"
 #include "Resources.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
 
 constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
-// Letters typed further apart than this start a new type-ahead search.
-constexpr std::chrono::milliseconds kTypeAheadPause{1000};
+
+// When a key came, in milliseconds, for type-ahead.
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::u16string Shown(const CString& text) {
     return ToUtf16(DecodeDisplayText(text.str()));
@@ -38,7 +45,8 @@ native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& cont
         const CWnd& control = *controls[i];
         layout.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
                                    Shown(control.GetWindowText()), control.GetStyle(),
-                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy});
+                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy,
+                                   Shown(item.pszAccessibleName ? item.pszAccessibleName : "")});
     }
     return layout;
 }
@@ -76,6 +84,7 @@ public:
 
     void OnWindowTextChanged(CWnd&) override { m_bridge.FollowText(m_nControl); }
     void OnWindowStyleChanged(CWnd&) override { m_bridge.FollowStyle(m_nControl); }
+    void OnWindowMoved(CWnd&) override { m_bridge.FollowPlacement(m_nControl); }
     void OnWindowIconChanged(CWnd&) override {
         if (m_nControl == -1)
             m_bridge.FollowIcon();
@@ -118,15 +127,27 @@ private:
 };
 
 Win32DialogView::Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwner)
-    : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()) {
+    : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()),
+      m_moved(m_controls.size(), false),
+      m_pManager(std::make_unique<DialogManager>(dlg, static_cast<DialogHost&>(*this))) {
     const Batch batch(*this);
     m_pNative = std::make_unique<native::NativeDialog>(LayoutOf(dlg, m_controls), *this, pOwner);
     m_bindings.push_back(std::make_unique<Binding>(*this, dlg, -1));
     for (size_t i = 0; i < m_controls.size(); ++i)
         m_bindings.push_back(std::make_unique<Binding>(*this, *m_controls[i], static_cast<int>(i)));
     FollowIcon();
+    // The template places every control in dialog units; a control that set-up moved in
+    // pixels is placed where it went.
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
+    for (size_t i = 0; pTemplate && i < m_controls.size() && i < pTemplate->items.size(); ++i) {
+        const DialogItemTemplate& item = pTemplate->items[i];
+        m_moved[i] =
+            m_controls[i]->GetWindowRect() != MapDialogRect(item.x, item.y, item.cx, item.cy);
+    }
     for (size_t i = 0; i < m_controls.size(); ++i) {
         const int nControl = static_cast<int>(i);
+        if (m_moved[i])
+            FollowPlacement(nControl);
         FollowStyle(nControl);
         if (ListAt(nControl)) {
             FollowColumns(nControl);
@@ -179,6 +200,16 @@ void Win32DialogView::FollowStyle(int nControl) {
         m_pNative->SetListStyle(nControl, (dwStyle & LVS_EX_CHECKBOXES) != 0,
                                 (dwStyle & LVS_EX_FULLROWSELECT) != 0);
     }
+}
+
+void Win32DialogView::FollowPlacement(int nControl) {
+    const CWnd* pWnd = nControl >= 0 ? ControlAt(nControl) : nullptr;
+    if (!pWnd)
+        return;
+    m_moved[static_cast<size_t>(nControl)] = true;
+    const CRect& rect = pWnd->GetWindowRect();
+    m_pNative->PlaceControl(nControl, rect.left, rect.top, rect.right - rect.left,
+                            rect.bottom - rect.top);
 }
 
 void Win32DialogView::FollowIcon() {
@@ -279,8 +310,13 @@ void Win32DialogView::OnMinimised(bool bMinimised) {
 }
 
 void Win32DialogView::OnScaleChanged() {
-    for (size_t i = 0; i < m_controls.size(); ++i)
+    // The system has scaled the template's places and the font; the pixels set-up placed and
+    // the column widths follow the new DPI.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_moved[i])
+            FollowPlacement(static_cast<int>(i));
         FollowColumns(static_cast<int>(i));
+    }
 }
 
 std::u16string Win32DialogView::RowText(int nControl, int nRow, int nColumn) {
@@ -293,71 +329,53 @@ int Win32DialogView::RowCheck(int nControl, int nRow) {
     return pList ? pList->GetCheck(nRow) : -1;
 }
 
-int Win32DialogView::FocusedRow(int nControl) {
-    const CListCtrl* pList = ListAt(nControl);
-    return pList ? pList->GetNextItem(-1, LVNI_FOCUSED) : -1;
+int Win32DialogView::IndexOf(const CWnd* pWnd) const {
+    const auto it = std::find(m_controls.begin(), m_controls.end(), pWnd);
+    return pWnd && it != m_controls.end() ? static_cast<int>(it - m_controls.begin()) : -1;
 }
 
-void Win32DialogView::FocusAndSelect(CListCtrl& list, int nRow) {
-    list.SetItemState(nRow, kSelectedAndFocused, kSelectedAndFocused);
+CWnd* Win32DialogView::FocusedControl() const {
+    return ControlAt(m_pNative ? m_pNative->FocusedControl() : -1);
 }
 
-void Win32DialogView::PressRow(int nControl, int nRow, bool bOnCheckBox) {
+void Win32DialogView::FocusControl(CWnd& control) {
+    if (m_pNative)
+        m_pNative->FocusControl(IndexOf(&control));
+}
+
+ListGeometry Win32DialogView::ViewOf(const CListCtrl& list) const {
+    const native::ListView view = m_pNative->ViewOf(IndexOf(&list));
+    ListGeometry geometry;
+    geometry.nRowsPerPage = view.nRowsPerPage;
+    geometry.nTopRow = view.nTopRow;
+    geometry.nColumnsPerPage = view.nColumnsPerPage;
+    return geometry;
+}
+
+void Win32DialogView::PressRow(int nControl, int nRow, bool bOnCheckBox, bool bRightButton) {
     const Batch batch(*this);
     CListCtrl* pList = ListAt(nControl);
-    if (!pList)
+    if (!pList || !m_pDialog || m_pDialog->IsEnded())
         return;
-    if (nRow < 0) {
-        // Row by row, so that each notification names the row that lost its selection.
-        for (int nSelected = pList->GetNextItem(-1, LVNI_SELECTED); nSelected >= 0;
-             nSelected = pList->GetNextItem(nSelected, LVNI_SELECTED))
-            pList->SetItemState(nSelected, 0, LVIS_SELECTED);
-        return;
-    }
-    if (bOnCheckBox && pList->GetCheck(nRow) >= 0) {
-        pList->SetCheck(nRow, pList->GetCheck(nRow) == 1 ? FALSE : TRUE);
-        return;
-    }
-    FocusAndSelect(*pList, nRow);
+    m_pManager->OnRowPress(*pList, nRow,
+                           bRightButton  ? RowPress::RightButton
+                           : bOnCheckBox ? RowPress::CheckBox
+                                         : RowPress::Row);
 }
 
-void Win32DialogView::ToggleFocusedRow(int nControl) {
+bool Win32DialogView::ListKey(int nControl, unsigned nKey, bool bShift, char16_t ch) {
     const Batch batch(*this);
-    CListCtrl* pList = ListAt(nControl);
-    if (!pList)
-        return;
-    const int nRow = pList->GetNextItem(-1, LVNI_FOCUSED);
-    if (nRow < 0)
-        return;
-    if (pList->GetCheck(nRow) >= 0)
-        pList->SetCheck(nRow, pList->GetCheck(nRow) == 1 ? FALSE : TRUE);
-    else
-        pList->SetItemState(nRow, LVIS_SELECTED, LVIS_SELECTED);
-}
-
-void Win32DialogView::MoveToRow(int nControl, int nRow) {
-    const Batch batch(*this);
-    if (CListCtrl* pList = ListAt(nControl))
-        FocusAndSelect(*pList, nRow);
-}
-
-void Win32DialogView::TypeAhead(int nControl, char16_t ch) {
-    const Batch batch(*this);
-    CListCtrl* pList = ListAt(nControl);
-    if (!pList)
-        return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastTyped > kTypeAheadPause)
-        m_typed.clear();
-    m_lastTyped = now;
-    m_typed += ch;
-    std::vector<std::u16string> texts;
-    texts.reserve(static_cast<size_t>(pList->GetItemCount()));
-    for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow)
-        texts.push_back(Shown(pList->GetItemText(nRow, 0)));
-    const int nRow = TypedAheadRow(texts, pList->GetNextItem(-1, LVNI_FOCUSED), m_typed);
-    if (nRow >= 0)
-        FocusAndSelect(*pList, nRow);
+    if (!ListAt(nControl) || !m_pDialog || m_pDialog->IsEnded())
+        return false;
+    // The keys of a list are the focused control's.
+    if (m_pNative->FocusedControl() != nControl)
+        m_pNative->FocusControl(nControl);
+    DialogKey key;
+    key.nKey = nKey;
+    key.bShift = bShift;
+    key.ch = ch;
+    key.timeMs = NowMs();
+    return m_pManager->OnKey(key);
 }
 
 void Win32DialogView::OnColumnResized(int nControl, int nColumn, int nWidth) {

@@ -2,9 +2,9 @@
 
 #include "CDialog.h"
 #include "CListCtrl.h"
+#include "DialogManager.h"
 #include "NativeDialog.h"
 
-#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,8 +13,9 @@
 // One dialog of the layer shown as a system dialog: it builds the system's dialog from the
 // dialog's template and its controls' state, follows every change of the layer's windows, and
 // turns what the user does into the layer's own calls. The list-view models stay the one
-// source of the rows, their texts and their check boxes.
-class Win32DialogView : public native::DialogEvents {
+// source of the rows, their texts and their check boxes. The system's dialog manager takes the
+// dialog's keys itself; the lists' keys and presses go to the layer's rules.
+class Win32DialogView : public native::DialogEvents, private DialogHost {
 public:
     Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwner);
     ~Win32DialogView() override;
@@ -34,11 +35,8 @@ public:
     void OnScaleChanged() override;
     std::u16string RowText(int nControl, int nRow, int nColumn) override;
     int RowCheck(int nControl, int nRow) override;
-    int FocusedRow(int nControl) override;
-    void PressRow(int nControl, int nRow, bool bOnCheckBox) override;
-    void ToggleFocusedRow(int nControl) override;
-    void MoveToRow(int nControl, int nRow) override;
-    void TypeAhead(int nControl, char16_t ch) override;
+    void PressRow(int nControl, int nRow, bool bOnCheckBox, bool bRightButton) override;
+    bool ListKey(int nControl, unsigned nKey, bool bShift, char16_t ch) override;
     void OnColumnResized(int nControl, int nColumn, int nWidth) override;
 
 private:
@@ -58,6 +56,8 @@ private:
     void FollowStyle(int nControl);
     void FollowIcon();
     void FollowColumns(int nControl);
+    // A control the layer moved from its template place, in design pixels.
+    void FollowPlacement(int nControl);
     void FollowAllRowStates(int nControl);
     void Forget(int nControl);
     // Shows what the lists' models changed: at once outside the user's actions, and once at
@@ -67,7 +67,12 @@ private:
 
     [[nodiscard]] CWnd* ControlAt(int nControl) const;
     [[nodiscard]] CListCtrl* ListAt(int nControl) const;
-    void FocusAndSelect(CListCtrl& list, int nRow);
+    [[nodiscard]] int IndexOf(const CWnd* pWnd) const;
+
+    // What the layer's rules ask of the system's dialog.
+    [[nodiscard]] CWnd* FocusedControl() const override;
+    void FocusControl(CWnd& control) override;
+    [[nodiscard]] ListGeometry ViewOf(const CListCtrl& list) const override;
 
     CDialog* m_pDialog;
     std::vector<CWnd*> m_controls;
@@ -76,9 +81,9 @@ private:
     // A column width the user set is going into the model, which need not tell the list.
     bool m_bTakingColumnWidth = false;
     std::vector<ListChanges> m_listChanges;
+    // The controls that the layer has moved from their template places.
+    std::vector<bool> m_moved;
     // How many of the user's actions are being handled, one inside another.
     int m_nActionDepth = 0;
-    // What was typed in quick succession into a list, for type-ahead.
-    std::u16string m_typed;
-    std::chrono::steady_clock::time_point m_lastTyped;
+    std::unique_ptr<DialogManager> m_pManager;
 };

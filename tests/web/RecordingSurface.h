@@ -87,7 +87,14 @@ public:
         row.bFocused = bFocused;
         rowStateCalls.push_back({nHandle, nRow});
     }
-    int RowsPerPage(int) override { return 11; }
+    ListGeometry ListView(int) override {
+        ListGeometry geometry;
+        geometry.nRowsPerPage = 11;
+        geometry.nTopRow = topRow;
+        geometry.nColumnsPerPage = 3;
+        return geometry;
+    }
+    int FittedColumnWidth(int, int nColumn) override { return 40 + 10 * nColumn; }
 
     std::string caption;
     int iconWidth = 0;
@@ -97,6 +104,7 @@ public:
     int frameHeight = 0;
     std::map<int, Drawn> controls;
     int focus = -1;
+    int topRow = 0;
     std::vector<std::pair<int, int>> rowStateCalls;
     int rowsInserted = 0;
     int rowsRemoved = 0;

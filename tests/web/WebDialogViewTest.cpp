@@ -284,10 +284,10 @@ TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {
     Key(kRunes, kKeyRight);
     EXPECT_EQ(List(IDC_RUNE_LIST).GetNextItem(-1, LVNI_FOCUSED), 12);
 
-    // Alt+mnemonic presses the button and leaves the focus; so does the letter on a button.
+    // Alt+mnemonic focuses the button and presses it; so does the letter on a button.
     Key(kRunes, kKeyNone, kModAlt, U'c');
     EXPECT_EQ(CheckedRunes(), 11);
-    EXPECT_EQ(view->FocusedHandle(), kRunes);
+    EXPECT_EQ(view->FocusedHandle(), kCommon);
     Key(kAllRunes, kKeyNone, 0, U'n');
     EXPECT_EQ(CheckedRunes(), 0);
     Key(kAllRunes, kKeySpace, 0, U' ');

@@ -209,19 +209,22 @@ test('the keyboard works the dialog', async () => {
   assert.equal(await focusedName(), 'Runes');
   await kb.press('Shift+Tab');
   assert.equal(await focusedName(), 'Exit');
-  // Alt+mnemonic presses a button wherever the focus is, and leaves the focus there.
+  // Alt+mnemonic presses a button wherever the focus is, and the focus goes to the button.
   await kb.press('Tab');
   await kb.press('Alt+C');
   assert.equal((await checkedNames(runes())).length, 11);
+  assert.equal(await focusedName(), 'Common');
   await kb.press('Alt+I');
   assert.equal((await checkedNames(items())).length, 18);
-  assert.equal(await focusedName(), 'Runes');
+  assert.equal(await focusedName(), 'All Items');
   assert.ok((await shownRows()).length > 0);
   // On a button a plain letter is its mnemonic: N for No Runes.
-  for (let i = 0; i < 4; ++i) await kb.press('Tab');
+  for (let i = 0; i < 5; ++i) await kb.press('Shift+Tab');
   assert.equal(await focusedName(), 'All Runes');
   await kb.press('n');
   assert.deepEqual(await checkedNames(runes()), []);
+  assert.equal(await focusedName(), 'No Runes');
+  await kb.press('Shift+Tab');
   await kb.press('Space');
   assert.equal((await checkedNames(runes())).length, 33);
   // Enter presses the default button, Exit, from a list as well.

@@ -4,6 +4,7 @@
 // three error boxes, one after another, before the dialog. Prints "N passed, N failed".
 // Usage: tavorin-smoke.exe TAVORIN.EXE SAMPLE_FOLDER EMPTY_FOLDER
 
+#include "RemoteProgram.h"
 #include "SmokeOracle.h"
 #include "resource.h"
 
@@ -20,8 +21,11 @@
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(30);
-constexpr DWORD kMessageTimeoutMs = 10000;
+using remote::RemoteBuffer;
+using remote::RunningProgram;
+using remote::Send;
+using remote::WaitFor;
+
 constexpr UINT kCheckedImage = 2u << 12;
 
 int g_passed = 0;
@@ -39,111 +43,6 @@ std::string Narrow(const std::u16string& text) {
         out += ch < 0x80 ? static_cast<char>(ch) : '?';
     return out;
 }
-
-// Waits until the condition holds or patience runs out.
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
-
-// Memory in the program's process, for the list-view messages that carry pointers.
-class RemoteBuffer {
-public:
-    RemoteBuffer(HANDLE hProcess, size_t nBytes)
-        : m_hProcess(hProcess),
-          m_pMemory(VirtualAllocEx(hProcess, nullptr, nBytes, MEM_COMMIT, PAGE_READWRITE)) {}
-    ~RemoteBuffer() {
-        if (m_pMemory)
-            VirtualFreeEx(m_hProcess, m_pMemory, 0, MEM_RELEASE);
-    }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-
-    [[nodiscard]] void* Address() const { return m_pMemory; }
-    [[nodiscard]] char* At(size_t nOffset) const { return static_cast<char*>(m_pMemory) + nOffset; }
-    void Write(size_t nOffset, const void* pData, size_t nBytes) const {
-        WriteProcessMemory(m_hProcess, At(nOffset), pData, nBytes, nullptr);
-    }
-    void Read(size_t nOffset, void* pData, size_t nBytes) const {
-        ReadProcessMemory(m_hProcess, At(nOffset), pData, nBytes, nullptr);
-    }
-
-private:
-    HANDLE m_hProcess;
-    void* m_pMemory;
-};
-
-LRESULT Send(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(hWnd, message, wParam, lParam, SMTO_NORMAL, kMessageTimeoutMs, &result);
-    return static_cast<LRESULT>(result);
-}
-
-// The running program and its main dialog's controls, read from outside as a user's tools
-// would.
-class RunningProgram {
-public:
-    RunningProgram(const std::wstring& exe, const std::wstring& folder) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        m_bStarted = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                    nullptr, folder.c_str(), &startup, &m_process) != FALSE;
-    }
-    ~RunningProgram() {
-        if (!m_bStarted)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 99);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    [[nodiscard]] bool IsStarted() const { return m_bStarted; }
-    [[nodiscard]] HANDLE Process() const { return m_process.hProcess; }
-
-    // A top-level window of the program's with this caption, or null.
-    [[nodiscard]] HWND FindTopWindow(const wchar_t* pszCaption) const {
-        struct Search {
-            DWORD dwProcess;
-            const wchar_t* pszCaption;
-            HWND hFound;
-        } search{m_process.dwProcessId, pszCaption, nullptr};
-        EnumWindows(
-            [](HWND hWnd, LPARAM lParam) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(lParam);
-                DWORD dwProcess = 0;
-                GetWindowThreadProcessId(hWnd, &dwProcess);
-                wchar_t caption[128] = {};
-                GetWindowTextW(hWnd, caption, 128);
-                if (dwProcess == s.dwProcess && IsWindowVisible(hWnd) &&
-                    std::wstring(caption) == s.pszCaption) {
-                    s.hFound = hWnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.hFound;
-    }
-
-    [[nodiscard]] bool WaitForExit(DWORD& dwExitCode) const {
-        if (WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
-            return false;
-        return GetExitCodeProcess(m_process.hProcess, &dwExitCode) != FALSE;
-    }
-
-private:
-    bool m_bStarted = false;
-    PROCESS_INFORMATION m_process{};
-};
 
 class RemoteList {
 public:
