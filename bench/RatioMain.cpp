@@ -33,32 +33,39 @@ public:
                 continue;
             const std::string name = run.run_name.str();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_median[name] = run.GetAdjustedRealTime();
+                m_median[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             else if (run.run_type == Run::RT_Iteration)
-                m_time[name] = run.GetAdjustedRealTime();
+                m_time[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
 
     void PrintRatios() const {
         for (const Ratio& ratio : kRatios) {
-            const double measured = TimeOf(ratio.measured);
-            const double floor = TimeOf(ratio.floor);
-            if (measured <= 0 || floor <= 0)
+            const Times measured = TimesOf(ratio.measured);
+            const Times floor = TimesOf(ratio.floor);
+            if (measured.real <= 0 || floor.real <= 0 || floor.cpu <= 0)
                 continue;
-            std::printf("%-32s %6.2fx %s\n", ratio.measured, measured / floor, ratio.floor);
+            // The processor's time beside: on a busy machine it is the steadier of the two.
+            std::printf("%-32s %6.2fx (processor time %.2fx) %s\n", ratio.measured,
+                        measured.real / floor.real, measured.cpu / floor.cpu, ratio.floor);
         }
     }
 
 private:
-    [[nodiscard]] double TimeOf(const std::string& name) const {
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    [[nodiscard]] Times TimesOf(const std::string& name) const {
         if (const auto median = m_median.find(name); median != m_median.end())
             return median->second;
         const auto time = m_time.find(name);
-        return time == m_time.end() ? 0 : time->second;
+        return time == m_time.end() ? Times{} : time->second;
     }
 
-    std::map<std::string, double> m_time;
-    std::map<std::string, double> m_median;
+    std::map<std::string, Times> m_time;
+    std::map<std::string, Times> m_median;
 };
 
 } // namespace

@@ -141,11 +141,12 @@ int CListCtrl::InsertItem(int nItem, const CString& strItem) {
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& strText) {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return FALSE;
-    // An unchanged text costs no copy.
-    if (std::as_const(m_rows[static_cast<size_t>(nItem)]).Text(static_cast<size_t>(nSubItem)) ==
-        strText)
+    CString& text = m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    if (text == strText)
         return TRUE;
-    return SetItemText(nItem, nSubItem, CString(strText));
+    text = strText;
+    Notify(&CListCtrlObserver::OnItemTextChanged, *this, nItem, nSubItem);
+    return TRUE;
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& strText) {

@@ -101,12 +101,11 @@ std::vector<CWnd*> DialogManager::Controls() const {
 void DialogManager::GiveInitialFocus() {
     if (!m_pDlg->GetInitDialogResult())
         return;
-    for (CWnd* pControl : Controls()) {
-        if (IsTabStop(*pControl)) {
-            m_host.FocusControl(*pControl);
-            return;
-        }
-    }
+    const std::vector<CWnd*> controls = Controls();
+    const auto first = std::find_if(controls.begin(), controls.end(),
+                                    [](const CWnd* pControl) { return IsTabStop(*pControl); });
+    if (first != controls.end())
+        m_host.FocusControl(**first);
 }
 
 bool DialogManager::OnKey(const DialogKey& key) {
@@ -234,6 +233,12 @@ bool DialogManager::OnListKey(CListCtrl& list, const DialogKey& key) {
         ListGeometry geometry = m_host.ViewOf(list);
         geometry.nRows = list.GetItemCount();
         geometry.bListMode = (list.GetStyle() & LVS_TYPEMASK) == LVS_LIST;
+        // A list that cannot scroll is laid out to show every row: its columns are all on the
+        // page, however a presenter's font has cut the last of them.
+        if (geometry.bListMode && (list.GetStyle() & LVS_NOSCROLL) && geometry.nRowsPerPage > 0)
+            geometry.nColumnsPerPage =
+                std::max(geometry.nColumnsPerPage,
+                         (geometry.nRows + geometry.nRowsPerPage - 1) / geometry.nRowsPerPage);
         // Left and Right scroll a report list sideways, the list's own business.
         if (!geometry.bListMode && (*navigation == ListKey::Left || *navigation == ListKey::Right))
             return false;

@@ -84,6 +84,10 @@ void BreakAtCrLf(std::u32string& text) {
 
 } // namespace
 
+bool IsWellFormedUtf8(std::string_view bytes) {
+    return FromUtf8(bytes).has_value();
+}
+
 std::u32string DecodeDisplayText(std::string_view bytes, TextLines lines) {
     std::optional<std::u32string> utf8 = FromUtf8(bytes);
     std::u32string text = utf8 ? std::move(*utf8) : FromCp1252(bytes);

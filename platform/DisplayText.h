@@ -16,6 +16,9 @@ enum class TextLines { Single, Multiline };
 [[nodiscard]] std::u32string DecodeDisplayText(std::string_view bytes,
                                                TextLines lines = TextLines::Single);
 
+// Whether the bytes are well-formed UTF-8, as DecodeDisplayText decides it.
+[[nodiscard]] bool IsWellFormedUtf8(std::string_view bytes);
+
 [[nodiscard]] std::u16string ToUtf16(std::u32string_view text);
 // The same text in code page 1252, one byte per character, by the table DecodeDisplayText
 // reads it with; nothing when a character has no byte there.

@@ -59,18 +59,3 @@ int NavigatedRow(ListKey key, int nFocusedRow, const ListGeometry& geometry) {
     }
     return -1;
 }
-
-int TopRowShowing(int nRow, const ListGeometry& geometry) {
-    if (geometry.nRows <= 0 || nRow < 0)
-        return std::max(0, geometry.nTopRow);
-    // In list mode the view scrolls by whole columns.
-    const int nUnit = geometry.bListMode ? std::max(1, geometry.nRowsPerPage) : 1;
-    const int nShown = geometry.bListMode ? nUnit * std::max(1, geometry.nColumnsPerPage)
-                                          : std::max(1, geometry.nRowsPerPage);
-    int nTop = geometry.nTopRow;
-    if (nRow < nTop)
-        nTop = nRow / nUnit * nUnit;
-    else if (nRow >= nTop + nShown)
-        nTop = (nRow / nUnit + 1) * nUnit - nShown;
-    return std::max(0, nTop);
-}

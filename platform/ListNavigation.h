@@ -21,6 +21,3 @@ struct ListGeometry {
 // The row the key moves the focus to; -1 when the key does not move it: Left and Right in
 // report mode, Up with no focused row, an empty list.
 [[nodiscard]] int NavigatedRow(ListKey key, int nFocusedRow, const ListGeometry& geometry);
-
-// The top row after the view scrolled as little as it must to show nRow whole.
-[[nodiscard]] int TopRowShowing(int nRow, const ListGeometry& geometry);

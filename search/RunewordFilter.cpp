@@ -40,7 +40,12 @@ void CRunewordFilter::Map(const CRuneData& data, const std::vector<CString>& ite
         if (bRunesHeld)
             candidate.itemRows = AllowedItemRows(data, pInfo->strItems, nRuneCount);
         candidate.nRecord = i;
-        candidates.push_back(candidate);
+        CString strOrder = data.GetRuneOrder(i);
+        if (strOrder.GetLength() <= kKeptRuneOrderLength) {
+            candidate.bRuneOrderKept = true;
+            candidate.strRuneOrder = std::move(strOrder);
+        }
+        candidates.push_back(std::move(candidate));
     }
     std::swap(m_candidates, candidates);
     m_bMapped = true;

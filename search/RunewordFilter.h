@@ -19,7 +19,13 @@ public:
         // The item rows that, checked, take it; none when it names a rune that no row holds.
         RowMask itemRows = 0;
         int nRecord = 0;
+        // The rune order as listed, kept when short (every rebuild lists it again); a long one
+        // is made when listed, so that long rune names are never held twice over.
+        bool bRuneOrderKept = false;
+        CString strRuneOrder;
     };
+
+    static constexpr int kKeptRuneOrderLength = 256;
 
     // Maps the item rows, given by their texts in row order, to the data's records, and works
     // out every runeword's masks. The data must outlive the mapping.

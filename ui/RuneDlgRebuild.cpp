@@ -60,7 +60,10 @@ void CRuneDlg::RebuildRunewordList() {
     m_filter.ForEachListed(
         runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
             runewordList.InsertItem(LVIF_TEXT, nNextRow, candidate.pInfo->strName, 0, 0, 0, 0);
-            runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(candidate.nRecord));
+            if (candidate.bRuneOrderKept)
+                runewordList.SetItemText(nNextRow, 1, candidate.strRuneOrder);
+            else
+                runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(candidate.nRecord));
             runewordList.SetItemText(nNextRow, 2, candidate.pInfo->strItems);
             ++nNextRow;
         });

@@ -59,9 +59,9 @@ template <> QSize ListCtrlView<QListView>::fittedGrid(QSize grid) const {
     const int columns = std::max(1, width() / grid.width());
     const int rowsPerColumn = (rows + columns - 1) / columns;
     // The view starts a new column once a row would reach the viewport's last pixel line.
-    const int fittedHeight = std::max(1, (area.height() - 1) / rowsPerColumn);
-    const int fittedWidth = std::max(1, area.width() / columns);
-    return {std::min(grid.width(), fittedWidth), std::min(grid.height(), fittedHeight)};
+    const int rowHeight = std::max(1, (area.height() - 1) / rowsPerColumn);
+    const int columnWidth = std::max(1, area.width() / columns);
+    return {std::min(grid.width(), columnWidth), std::min(grid.height(), rowHeight)};
 }
 
 template <> QSize ListCtrlView<QTreeView>::fittedGrid(QSize grid) const {

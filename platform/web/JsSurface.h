@@ -10,7 +10,7 @@ public:
     void CreateDialogFrame(const std::string& caption, int nWidth, int nHeight,
                            const std::string& fontFace, int nPointSize, bool bCloseBox) override;
     void SetCaption(const std::string& caption) override;
-    void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) override;
+    void SetIcon(bool bShown) override;
     void DestroyDialogFrame() override;
     void CreateControl(int nHandle, const Control& control) override;
     void SetControlText(int nHandle, const std::string& text, int nMnemonicAt) override;

@@ -6,7 +6,8 @@ void web_measure_font(const char* face, int pointSize, double* averageWidth, dou
 void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,
                       int closeBox);
 void web_set_caption(const char* caption);
-void web_set_icon(int width, int height, const unsigned char* rgba);
+// The title bar's icon shown (the page's own) or taken away.
+void web_set_icon(int shown);
 void web_destroy_frame();
 void web_create_control(int handle, int kind, int left, int top, int width, int height,
                         const char* text, int mnemonicAt, const char* name, int flags,

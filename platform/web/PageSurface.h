@@ -11,7 +11,7 @@
 class PageSurface {
 public:
     enum class Kind {
-#define PAGE_KIND(name, value) name = value,
+#define PAGE_KIND(name, value) name = (value),
 #include "PageConstants.def"
     };
 
@@ -34,6 +34,8 @@ public:
         bool bCheckBoxes = false;
         bool bHeader = false;
         bool bGrid = false;
+        // A list that never scrolls: all its rows are fitted into its area.
+        bool bNoScroll = false;
         // In hundredths of a pixel, so that rows add up to the list's height.
         int nRowHeight = 0;
     };
@@ -52,8 +54,8 @@ public:
     virtual void CreateDialogFrame(const std::string& caption, int nWidth, int nHeight,
                                    const std::string& fontFace, int nPointSize, bool bCloseBox) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
-    // The title bar's icon: RGBA rows; an empty picture takes it away.
-    virtual void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) = 0;
+    // The title bar's icon, the page's own picture of the program's icon, shown or not.
+    virtual void SetIcon(bool bShown) = 0;
     virtual void DestroyDialogFrame() = 0;
 
     virtual void CreateControl(int nHandle, const Control& control) = 0;

@@ -9,7 +9,6 @@
 #include "KeptRows.h"
 #include "Resources.h"
 #include "WebKeys.h"
-#include "XpmImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -339,6 +338,7 @@ void WebDialogView::CreateControls() {
             control.bHeader = !control.bListMode && !(dwStyle & LVS_NOCOLUMNHEADER);
             // Several columns make a grid; a single column of names is a list box.
             control.bGrid = control.bHeader;
+            control.bNoScroll = (dwStyle & LVS_NOSCROLL) != 0;
             break;
         }
         case PageSurface::Kind::Other:
@@ -382,11 +382,10 @@ void WebDialogView::OnWindowTextChanged(CWnd& wnd) {
 }
 
 void WebDialogView::OnWindowIconChanged(CWnd& wnd) {
-    // The title bar shows the small icon, or the big one scaled down.
-    HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
-    const IconResource* pIcon = hIcon ? AfxFindIcon(hIcon) : nullptr;
-    const RgbaImage image = pIcon ? DecodeXpm(pIcon->xpm) : RgbaImage{};
-    m_surface.SetIcon(image.nWidth, image.nHeight, image.pixels);
+    // The title bar shows the program's icon when the dialog has one: the page carries its
+    // picture, made when the page was built.
+    const HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
+    m_surface.SetIcon(hIcon && AfxFindIcon(hIcon));
 }
 
 void WebDialogView::OnWindowDestroying(CWnd&) {

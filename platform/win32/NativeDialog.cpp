@@ -5,6 +5,7 @@
 
 #include "DialogTemplateBytes.h"
 #include "NativeAccessibleNames.h"
+#include "NativeFit.h"
 #include "NativeListKeys.h"
 
 #include <windows.h>
@@ -23,8 +24,6 @@ constexpr UINT kDpiChanged = 0x02E0; // WM_DPICHANGED
 // Posted to the dialog: the system has rescaled it, and the lists' columns follow.
 constexpr UINT kRescaleColumns = WM_APP + 1;
 constexpr std::u16string_view kListClass = u"SysListView32";
-// The design pixels' base units: the classic dialog font at 96 dpi.
-constexpr int kDesignBaseUnitX = 6;
 
 const wchar_t* Wide(const std::u16string& text) {
     return reinterpret_cast<const wchar_t*>(text.c_str());
@@ -40,7 +39,9 @@ struct NativeDialog::Impl {
     std::vector<bool> isList;
     // Each control's name for a screen reader from the template; empty for its own text.
     std::vector<std::u16string> accessibleNames;
-    // A list-mode list's column width in pixels, 0 for the control's own.
+    // A list-mode list's column width in pixels, 0 for the control's own: the layer's, and
+    // what the list got after fitting its rows.
+    std::vector<int> listModeWanted;
     std::vector<int> listModeWidth;
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
@@ -69,17 +70,15 @@ struct NativeDialog::Impl {
             return nullptr;
         return controls[static_cast<size_t>(nControl)];
     }
-    // Design pixels to the dialog's own pixels, by its real font's base units.
+    // Design pixels to the dialog's own pixels, by the DPI of its monitor.
     [[nodiscard]] int ToPixels(int nDesign) const {
-        RECT units{0, 0, 4, 8};
-        MapDialogRect(hDlg, &units);
-        return MulDiv(nDesign, units.right, kDesignBaseUnitX);
+        return MulDiv(nDesign, DpiOf(hDlg), kDesignDpi);
     }
     [[nodiscard]] int ToDesign(int nPixels) const {
-        RECT units{0, 0, 4, 8};
-        MapDialogRect(hDlg, &units);
-        return units.right > 0 ? MulDiv(nPixels, kDesignBaseUnitX, units.right) : nPixels;
+        return MulDiv(nPixels, kDesignDpi, DpiOf(hDlg));
     }
+    // A list-mode list that cannot scroll shows all its rows, whatever its look and scale.
+    void FitRows(int nControl);
 
     void CollectControls(const DialogLayout& layout);
     void ReportColumnWidths(HWND hList, int nControl);
@@ -99,6 +98,7 @@ void NativeDialog::Impl::CollectControls(const DialogLayout& layout) {
         controls.push_back(hChild);
         const bool bList = hChild && control.className == kListClass;
         isList.push_back(bList);
+        listModeWanted.push_back(0);
         listModeWidth.push_back(0);
         if (bList) {
             SetWindowSubclass(hChild, ListProc, kListSubclassID, reinterpret_cast<DWORD_PTR>(this));
@@ -111,6 +111,20 @@ void NativeDialog::Impl::CollectControls(const DialogLayout& layout) {
         if (hChild)
             hChild = GetWindow(hChild, GW_HWNDNEXT);
     }
+}
+
+void NativeDialog::Impl::FitRows(int nControl) {
+    const HWND hList = ListAt(nControl);
+    if (!hList)
+        return;
+    const LONG style = GetWindowLongW(hList, GWL_STYLE);
+    const auto nIndex = static_cast<size_t>(nControl);
+    if ((style & LVS_TYPEMASK) != LVS_LIST || !(style & LVS_NOSCROLL) || !listModeWanted[nIndex])
+        return;
+    const bool bWasShowing = bShowingState;
+    bShowingState = true;
+    listModeWidth[nIndex] = FitListModeRows(hList, listModeWanted[nIndex]);
+    bShowingState = bWasShowing;
 }
 
 void NativeDialog::Impl::AnswerDisplayInfo(NMLVDISPINFOW& info) {
@@ -276,6 +290,7 @@ NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
                            const NativeDialog* pOwner)
     : m_pImpl(std::make_unique<Impl>(events)) {
     DialogLayout shown = layout;
+    shown.fontFace = ScalableDialogFace(layout.fontFace, layout.nPointSize);
     // The dialog stays hidden until its modal loop runs; the lists are virtual and in the
     // layer's order, which has already sorted them.
     shown.dwStyle &= ~static_cast<std::uint32_t>(WS_VISIBLE);
@@ -373,10 +388,23 @@ void NativeDialog::SetColumns(int nControl, const std::vector<ListColumn>& colum
     }
     // A list-mode list shows no header: its one width is the width of its columns of rows.
     if ((GetWindowLongW(hList, GWL_STYLE) & LVS_TYPEMASK) == LVS_LIST && !columns.empty()) {
-        impl.listModeWidth[static_cast<size_t>(nControl)] = impl.ToPixels(columns.front().nWidth);
-        ListView_SetColumnWidth(hList, 0, impl.listModeWidth[static_cast<size_t>(nControl)]);
+        const auto nIndex = static_cast<size_t>(nControl);
+        impl.listModeWanted[nIndex] = impl.listModeWidth[nIndex] =
+            impl.ToPixels(columns.front().nWidth);
+        ListView_SetColumnWidth(hList, 0, impl.listModeWidth[nIndex]);
+        impl.FitRows(nControl);
     }
     impl.bShowingState = false;
+}
+
+void NativeDialog::PlaceControl(int nControl, int x, int y, int cx, int cy) {
+    Impl& impl = *m_pImpl;
+    const HWND hWnd = nControl >= 0 ? impl.ControlAt(nControl) : nullptr;
+    if (!hWnd)
+        return;
+    MoveWindow(hWnd, impl.ToPixels(x), impl.ToPixels(y), impl.ToPixels(cx), impl.ToPixels(cy),
+               TRUE);
+    impl.FitRows(nControl);
 }
 
 void NativeDialog::SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSelect) {
@@ -384,7 +412,11 @@ void NativeDialog::SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSel
         const DWORD dwMask = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
         const DWORD dwStyle =
             (bCheckBoxes ? LVS_EX_CHECKBOXES : 0) | (bFullRowSelect ? LVS_EX_FULLROWSELECT : 0);
-        ListView_SetExtendedListViewStyleEx(hList, dwMask, dwStyle);
+        // A list that made its check boxes anew lays out its rows anew.
+        if ((ListView_GetExtendedListViewStyle(hList) & dwMask) != dwStyle) {
+            ListView_SetExtendedListViewStyleEx(hList, dwMask, dwStyle);
+            m_pImpl->FitRows(nControl);
+        }
     }
 }
 
@@ -400,6 +432,7 @@ void NativeDialog::SetRowCount(int nControl, int nRows) {
     }
     m_pImpl->bShowingState = true;
     ListView_SetItemCountEx(hList, nRows, LVSICF_NOSCROLL);
+    m_pImpl->FitRows(nControl);
     m_pImpl->bShowingState = false;
 }
 

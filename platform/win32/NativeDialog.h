@@ -42,7 +42,7 @@ struct ListView {
 
 struct ListColumn {
     std::u16string heading;
-    int nWidth = 0; // design pixels: the pixels of the classic dialog font at 96 dpi
+    int nWidth = 0; // design pixels: the pixels of a 96-dpi screen
 };
 
 // What the system's dialog tells the layer: the user's actions, and the questions a virtual
@@ -92,6 +92,8 @@ public:
     void SetEnabled(int nControl, bool bEnabled);
     void SetIcon(unsigned nResourceID);
 
+    // Where the layer moved a control, in design pixels, scaled by the dialog's DPI.
+    void PlaceControl(int nControl, int x, int y, int cx, int cy);
     void SetColumns(int nControl, const std::vector<ListColumn>& columns);
     void SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSelect);
     void SetRowCount(int nControl, int nRows);

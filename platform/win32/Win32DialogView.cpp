@@ -1,6 +1,7 @@
 #include "Win32DialogView.h"
 
 #include "Controls.h"
+#include "DialogUnits.h"
 #include "DisplayText.h"
 #include "Resources.h"
 
@@ -83,6 +84,7 @@ public:
 
     void OnWindowTextChanged(CWnd&) override { m_bridge.FollowText(m_nControl); }
     void OnWindowStyleChanged(CWnd&) override { m_bridge.FollowStyle(m_nControl); }
+    void OnWindowMoved(CWnd&) override { m_bridge.FollowPlacement(m_nControl); }
     void OnWindowIconChanged(CWnd&) override {
         if (m_nControl == -1)
             m_bridge.FollowIcon();
@@ -126,6 +128,7 @@ private:
 
 Win32DialogView::Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwner)
     : m_pDialog(&dlg), m_controls(dlg.GetChildren()), m_listChanges(m_controls.size()),
+      m_moved(m_controls.size(), false),
       m_pManager(std::make_unique<DialogManager>(dlg, static_cast<DialogHost&>(*this))) {
     const Batch batch(*this);
     m_pNative = std::make_unique<native::NativeDialog>(LayoutOf(dlg, m_controls), *this, pOwner);
@@ -133,8 +136,18 @@ Win32DialogView::Win32DialogView(CDialog& dlg, const native::NativeDialog* pOwne
     for (size_t i = 0; i < m_controls.size(); ++i)
         m_bindings.push_back(std::make_unique<Binding>(*this, *m_controls[i], static_cast<int>(i)));
     FollowIcon();
+    // The template places every control in dialog units; a control that set-up moved in
+    // pixels is placed where it went.
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
+    for (size_t i = 0; pTemplate && i < m_controls.size() && i < pTemplate->items.size(); ++i) {
+        const DialogItemTemplate& item = pTemplate->items[i];
+        m_moved[i] =
+            m_controls[i]->GetWindowRect() != MapDialogRect(item.x, item.y, item.cx, item.cy);
+    }
     for (size_t i = 0; i < m_controls.size(); ++i) {
         const int nControl = static_cast<int>(i);
+        if (m_moved[i])
+            FollowPlacement(nControl);
         FollowStyle(nControl);
         if (ListAt(nControl)) {
             FollowColumns(nControl);
@@ -187,6 +200,16 @@ void Win32DialogView::FollowStyle(int nControl) {
         m_pNative->SetListStyle(nControl, (dwStyle & LVS_EX_CHECKBOXES) != 0,
                                 (dwStyle & LVS_EX_FULLROWSELECT) != 0);
     }
+}
+
+void Win32DialogView::FollowPlacement(int nControl) {
+    const CWnd* pWnd = nControl >= 0 ? ControlAt(nControl) : nullptr;
+    if (!pWnd)
+        return;
+    m_moved[static_cast<size_t>(nControl)] = true;
+    const CRect& rect = pWnd->GetWindowRect();
+    m_pNative->PlaceControl(nControl, rect.left, rect.top, rect.right - rect.left,
+                            rect.bottom - rect.top);
 }
 
 void Win32DialogView::FollowIcon() {
@@ -287,8 +310,13 @@ void Win32DialogView::OnMinimised(bool bMinimised) {
 }
 
 void Win32DialogView::OnScaleChanged() {
-    for (size_t i = 0; i < m_controls.size(); ++i)
+    // The system has scaled the template's places and the font; the pixels set-up placed and
+    // the column widths follow the new DPI.
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_moved[i])
+            FollowPlacement(static_cast<int>(i));
         FollowColumns(static_cast<int>(i));
+    }
 }
 
 std::u16string Win32DialogView::RowText(int nControl, int nRow, int nColumn) {

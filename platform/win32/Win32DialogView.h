@@ -56,6 +56,8 @@ private:
     void FollowStyle(int nControl);
     void FollowIcon();
     void FollowColumns(int nControl);
+    // A control the layer moved from its template place, in design pixels.
+    void FollowPlacement(int nControl);
     void FollowAllRowStates(int nControl);
     void Forget(int nControl);
     // Shows what the lists' models changed: at once outside the user's actions, and once at
@@ -79,6 +81,8 @@ private:
     // A column width the user set is going into the model, which need not tell the list.
     bool m_bTakingColumnWidth = false;
     std::vector<ListChanges> m_listChanges;
+    // The controls that the layer has moved from their template places.
+    std::vector<bool> m_moved;
     // How many of the user's actions are being handled, one inside another.
     int m_nActionDepth = 0;
     std::unique_ptr<DialogManager> m_pManager;

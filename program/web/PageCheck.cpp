@@ -24,11 +24,21 @@ char* ForThePage(const std::string& text) {
 
 extern "C" {
 
+// Nothing for the page when the checker fails (memory runs out on a file too large): the
+// dialog starts on the files all the same.
 EMSCRIPTEN_KEEPALIVE char* web_report_data_folder(const char* folder) {
-    return ForThePage(check::FolderReportJson(folder));
+    try {
+        return ForThePage(check::FolderReportJson(folder));
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE char* web_fix_data_folder(const char* folder, const char* intoFolder) {
-    return ForThePage(check::WriteFixedCopiesJson(folder, intoFolder));
+    try {
+        return ForThePage(check::WriteFixedCopiesJson(folder, intoFolder));
+    } catch (...) {
+        return nullptr;
+    }
 }
 }

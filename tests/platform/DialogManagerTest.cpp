@@ -213,6 +213,11 @@ TEST_F(DialogRules, AListTakesItsKeys) {
     EXPECT_EQ(dlg.List(kKeysRunes).GetCheck(10), TRUE);
     EXPECT_TRUE(manager.OnKey(Key(VK_NEXT)));
     EXPECT_EQ(Focused(kKeysRunes), 30);
+    // A list that cannot scroll has every column on its page.
+    dlg.List(kKeysRunes).ModifyStyle(0, LVS_NOSCROLL);
+    EXPECT_TRUE(manager.OnKey(Key(VK_HOME)));
+    EXPECT_TRUE(manager.OnKey(Key(VK_NEXT)));
+    EXPECT_EQ(Focused(kKeysRunes), 32);
     EXPECT_TRUE(dlg.commands.empty());
 }
 

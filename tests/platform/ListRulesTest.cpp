@@ -65,15 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         Step{"AnEmptyListHasNoRow", ListKey::Down, -1, ListGeometry{0, 10, false}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TopRowShowing, ScrollsAsLittleAsItMust) {
-    EXPECT_EQ(TopRowShowing(5, kReport), 0);
-    EXPECT_EQ(TopRowShowing(18, kReport), 9);
-    EXPECT_EQ(TopRowShowing(3, kReportAt9), 3);
-    // List mode scrolls by whole columns.
-    EXPECT_EQ(TopRowShowing(31, kNarrowColumns), 20);
-    EXPECT_EQ(TopRowShowing(5, kNarrowColumns), 0);
-}
-
 struct Typing {
     const char* name;
     int nFocused;

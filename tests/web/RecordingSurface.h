@@ -32,11 +32,7 @@ public:
         frameHeight = nHeight;
     }
     void SetCaption(const std::string& text) override { caption = text; }
-    void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) override {
-        iconWidth = nWidth;
-        iconHeight = nHeight;
-        iconPixels = rgba;
-    }
+    void SetIcon(bool bShown) override { bIconShown = bShown; }
     void DestroyDialogFrame() override { controls.clear(); }
     void CreateControl(int nHandle, const Control& control) override {
         controls[nHandle].control = control;
@@ -97,9 +93,7 @@ public:
     int FittedColumnWidth(int, int nColumn) override { return 40 + 10 * nColumn; }
 
     std::string caption;
-    int iconWidth = 0;
-    int iconHeight = 0;
-    std::vector<unsigned char> iconPixels;
+    bool bIconShown = false;
     int frameWidth = 0;
     int frameHeight = 0;
     std::map<int, Drawn> controls;

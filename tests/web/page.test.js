@@ -15,7 +15,9 @@ const PAGE = process.env.TAVORIN_PAGE;
 const HEADLESS_ROWS = process.env.TAVORIN_HEADLESS_ROWS;
 const SAMPLE = process.env.TAVORIN_SAMPLE;
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
-const CAPTION = 'Tavorin v1.2.4';
+// The caption as the build made it from the version record (scripts/build-web passes it on).
+const CAPTION = process.env.TAVORIN_CAPTION;
+assert.ok(CAPTION, 'TAVORIN_CAPTION names the caption');
 
 let browser;
 let context;
@@ -144,6 +146,19 @@ test('a right click selects a row and ticks nothing', async () => {
   assert.equal(await dern.getAttribute('aria-checked'), 'false');
 });
 
+test('Shift+Tab as WebKit names it, key "Unidentified" and code "Tab", stays in the dialog', async () => {
+  await runes().getByRole('option', { name: 'Dern', exact: true }).click();
+  assert.equal(await focusedName(), 'Runes');
+  const taken = await page.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'Unidentified', code: 'Tab', shiftKey: true,
+                                                 bubbles: true, cancelable: true });
+    document.activeElement.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.ok(taken, 'the page keeps the key from the browser');
+  await page.waitForFunction(() => document.activeElement.getAttribute('aria-label') === 'Exit');
+});
+
 test('selecting a row shows its description', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
@@ -232,6 +247,25 @@ test('the keyboard works the dialog', async () => {
   await kb.press('Enter');
   await page.locator('body[data-state=ended]').waitFor();
   assert.equal(await dialog().count(), 0);
+});
+
+// The keys of the table every presenter plays, and what each shows after every step.
+test('the shared table of input steps shows the same focus, rows and ticks', async () => {
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, '../support/input-steps.json'),
+                                           'utf8'));
+  for (const [i, step] of table.steps.entries()) {
+    for (const key of step.keys) await page.keyboard.press(key);
+    // The page draws what an event changed once the event is over.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const focused = runes().locator('.pg-focus');
+    const shown = {
+      focus: await focusedName(),
+      focusedRune: (await focused.count()) ? await focused.textContent() : '',
+      ticked: (await checkedNames(runes())).length,
+    };
+    assert.deepEqual(shown, { focus: step.focus, focusedRune: step.focusedRune,
+                              ticked: step.ticked }, `after step ${i + 1}: ${step.keys}`);
+  }
 });
 
 test('Escape ends the dialog, and the page offers to start it again', async () => {

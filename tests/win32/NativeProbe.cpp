@@ -94,10 +94,8 @@ bool IsEnabled(void* hDlg, int nID) {
     return IsWindowEnabled(Control(hDlg, nID)) != FALSE;
 }
 
-int BaseUnitX(void* hDlg) {
-    RECT units{0, 0, 4, 8};
-    MapDialogRect(static_cast<HWND>(hDlg), &units);
-    return units.right;
+int Dpi(void* hDlg) {
+    return static_cast<int>(GetDpiForWindow(static_cast<HWND>(hDlg)));
 }
 
 int ColumnWidth(void* hDlg, int nID, int nColumn) {

@@ -22,8 +22,8 @@ void ShowPainted(void* hDlg);
 // Whether some of the control waits to be painted again.
 [[nodiscard]] bool WaitsForPaint(void* hDlg, int nID);
 
-// The dialog's horizontal base unit in pixels, by its real font.
-[[nodiscard]] int BaseUnitX(void* hDlg);
+// The dialog's DPI, by which design pixels become its own.
+[[nodiscard]] int Dpi(void* hDlg);
 [[nodiscard]] int ColumnWidth(void* hDlg, int nID, int nColumn);
 // What a drag of the column's right edge ends with.
 void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth);

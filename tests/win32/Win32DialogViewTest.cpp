@@ -130,16 +130,16 @@ TEST_F(Win32DialogViewTest, ButtonsTextsAndStylesFollowTheLayer) {
 }
 
 TEST_F(Win32DialogViewTest, ColumnWidthsGoBothWays) {
-    const int nUnit = probe::BaseUnitX(hDlg);
-    ASSERT_GT(nUnit, 0);
-    // Design pixels are those of a font whose base unit is 6 pixels.
-    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(80, nUnit, 6));
+    const int nDpi = probe::Dpi(hDlg);
+    ASSERT_GT(nDpi, 0);
+    // Design pixels are those of a 96-dpi screen.
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(80, nDpi, 96));
     List().SetColumnWidth(0, 120);
-    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(120, nUnit, 6));
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(120, nDpi, 96));
 
-    probe::DragColumnEdge(hDlg, kSingleList, 0, MulDiv(150, nUnit, 6));
+    probe::DragColumnEdge(hDlg, kSingleList, 0, MulDiv(150, nDpi, 96));
     EXPECT_EQ(List().GetColumnWidth(0), 150) << "the user's width is the model's";
-    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(150, nUnit, 6));
+    EXPECT_EQ(probe::ColumnWidth(hDlg, kSingleList, 0), MulDiv(150, nDpi, 96));
 }
 
 TEST_F(Win32DialogViewTest, AButtonThatFailsIsReportedAndTheDialogGoesOn) {
