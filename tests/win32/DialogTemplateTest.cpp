@@ -23,9 +23,10 @@ native::DialogLayout SampleLayout() {
     layout.nPointSize = 8;
     // An odd-length text first, so that the next item needs its padding.
     layout.controls = {
-        {u"BUTTON", 7, u"&Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 50, 14},
-        {u"STATIC", -1, u"Label", WS_CHILD | WS_VISIBLE, 0, 5, 25, 50, 10},
-        {u"EDIT", 9, u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_STATICEDGE, 60, 5, 100, 40},
+        {u"BUTTON", 7, u"&Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 50, 14, u""},
+        {u"STATIC", -1, u"Label", WS_CHILD | WS_VISIBLE, 0, 5, 25, 50, 10, u""},
+        {u"EDIT", 9, u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_STATICEDGE, 60, 5, 100, 40,
+         u""},
     };
     return layout;
 }
