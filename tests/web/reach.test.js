@@ -66,7 +66,9 @@ function listState(name) {
       y: ((boxBox.top + boxBox.bottom) / 2 - view.offsetTop) * view.scale,
     };
   });
-  return { rows, scrollLeft: list.scrollLeft, scrollTop: list.scrollTop,
+  const focused = Array.from(list.querySelectorAll('[role=option]'))
+    .findIndex((row) => row.classList.contains('pg-focus'));
+  return { rows, focused, scrollLeft: list.scrollLeft, scrollTop: list.scrollTop,
            scrollBars: list.offsetWidth - list.clientWidth - 2 * list.clientLeft };
 }
 
@@ -131,6 +133,19 @@ async function reachEverything(page, setting, press) {
   }
   await pressEveryBox(page, 'Runes', press);
   await pressEveryBox(page, 'Item types', press);
+  // The keys that move the focus furthest, and type-ahead, scroll the rune list no more.
+  const last = (await state(page, 'Runes')).rows[32];
+  await press(last.x + 20, last.y);
+  const xyl = (await state(page, 'Runes')).rows.findIndex((r) => r.name.startsWith('X'));
+  for (const [key, row] of [['Home', 0], ['End', 32], ['x', xyl]]) {
+    await page.keyboard.press(key);
+    await until(async () => (await state(page, 'Runes')).focused === row);
+    const after = await state(page, 'Runes');
+    assert.equal(after.focused, row, `${setting}: ${key} moves the focus to rune ${row}`);
+    assert.deepEqual(after.rows.filter((r) => !r.shown).map((r) => r.name), [],
+                     `${setting}: every rune shows whole after ${key}`);
+    assert.equal(after.scrollLeft + after.scrollTop, 0, `${setting}: no scroll after ${key}`);
+  }
 }
 
 async function openPage(page, family) {
@@ -258,6 +273,7 @@ class WebDriverPage {
   constructor(base, session) {
     this.url = `${base}/session/${session}`;
     this.mouse = { click: (x, y) => this.click(x, y) };
+    this.keyboard = { press: (key) => this.press(key) };
   }
 
   async call(method, where, body) {
