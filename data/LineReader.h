@@ -44,7 +44,7 @@ inline bool TakeBufferedLine(CFile& file, std::string_view& line) {
 inline CString ReadLine(CFile& file) {
     std::string_view line;
     if (TakeBufferedLine(file, line)) [[likely]]
-        return CString(line);
+        return {line};
     CString strText;
     AppendLine(file, strText);
     return strText;
