@@ -19,12 +19,16 @@ int CListCtrl::GetColumnWidth(int nCol) const {
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
+    return CString(GetItemTextView(nItem, nSubItem));
+}
+
+std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return {};
     const Row& row = m_rows[static_cast<size_t>(nItem)];
     if (static_cast<size_t>(nSubItem) >= row.texts.size())
         return {};
-    return row.texts[static_cast<size_t>(nSubItem)];
+    return row.texts[static_cast<size_t>(nSubItem)].str();
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {

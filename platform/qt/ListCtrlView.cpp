@@ -277,7 +277,7 @@ template <typename View> void ListCtrlView<View>::typeAhead(const QString& text)
     std::vector<QString> texts;
     texts.reserve(static_cast<size_t>(m_list.GetItemCount()));
     for (int row = 0; row < m_list.GetItemCount(); ++row)
-        texts.push_back(displayText(m_list.GetItemText(row, 0)));
+        texts.push_back(displayText(m_list.GetItemTextView(row, 0)));
     const int row = typedAheadRow(texts, focusedRow(), bOneLetter ? m_typed.left(1) : m_typed);
     if (row >= 0)
         focusAndSelect(row);

@@ -82,7 +82,7 @@ int TypeAhead::Type(const CListCtrl& list, char32_t ch, double timeMs) {
     std::vector<std::u32string> texts;
     texts.reserve(static_cast<size_t>(list.GetItemCount()));
     for (int row = 0; row < list.GetItemCount(); ++row)
-        texts.push_back(DecodeDisplayText(list.GetItemText(row, 0).str()));
+        texts.push_back(ShownText(list.GetItemTextView(row, 0)));
     return TypedAheadRow(texts, list.GetNextItem(-1, LVNI_FOCUSED),
                          bOneLetter ? m_typed.substr(0, 1) : m_typed);
 }

@@ -13,8 +13,11 @@ constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
 // Letters typed further apart than this start a new type-ahead search.
 constexpr std::chrono::milliseconds kTypeAheadPause{1000};
 
+std::u16string Shown(std::string_view bytes) {
+    return ToUtf16(ShownText(bytes));
+}
 std::u16string Shown(const CString& text) {
-    return ToUtf16(DecodeDisplayText(text.str()));
+    return Shown(std::string_view(text.str()));
 }
 
 native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
@@ -285,7 +288,7 @@ void DialogBridge::OnScaleChanged() {
 
 std::u16string DialogBridge::RowText(int nControl, int nRow, int nColumn) {
     const CListCtrl* pList = ListAt(nControl);
-    return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();
+    return pList ? Shown(pList->GetItemTextView(nRow, nColumn)) : std::u16string();
 }
 
 int DialogBridge::RowCheck(int nControl, int nRow) {
@@ -354,7 +357,7 @@ void DialogBridge::TypeAhead(int nControl, char16_t ch) {
     std::vector<std::u16string> texts;
     texts.reserve(static_cast<size_t>(pList->GetItemCount()));
     for (int nRow = 0; nRow < pList->GetItemCount(); ++nRow)
-        texts.push_back(Shown(pList->GetItemText(nRow, 0)));
+        texts.push_back(Shown(pList->GetItemTextView(nRow, 0)));
     const int nRow = TypedAheadRow(texts, pList->GetNextItem(-1, LVNI_FOCUSED), m_typed);
     if (nRow >= 0)
         FocusAndSelect(*pList, nRow);
