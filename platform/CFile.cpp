@@ -59,9 +59,12 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nPosition = 0;
     m_nSystemOffset = 0;
     m_nBufferPos = m_nBufferEnd = 0;
-    // A small file needs no more buffer than its length (and one byte to see its end).
+    // A small file needs no more buffer than its length (and one byte to see its end); one that
+    // says it is empty may hold text all the same (a /proc file), and is read in full runs.
     if (m_bBuffered)
-        m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
+        m_buffer.resize(m_nLength == 0
+                            ? kBufferSize
+                            : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
     m_pBuffer = m_buffer.data();
     return TRUE;
 }
