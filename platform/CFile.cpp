@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -140,11 +141,20 @@ bool CFile::ReadUntilFromSystem(char chStop, CString* pText) {
         }
         return false;
     }
+    bool bRoomMade = false;
     for (;;) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
             return false;
         if (TakeBufferedRun(chStop, pText))
             return true;
+        // A whole buffer without the stop byte: the run is long and may go on to the end of the
+        // file. Room for that at once, as the size at open tells it, rather than a copy of the
+        // text at every doubling; the reader gives back what was not needed.
+        if (pText && !bRoomMade && !m_bInMemory && m_nLength > m_nPosition) {
+            const ULONGLONG nRoom = pText->GetLength() + (m_nLength - m_nPosition) + 1;
+            pText->Preallocate(static_cast<int>(std::min<ULONGLONG>(nRoom, INT_MAX)));
+            bRoomMade = true;
+        }
     }
 }
 

@@ -104,7 +104,9 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
     Row row;
     // Room for every column's text at once: a report view fills them all.
     row.texts.reserve(std::max<size_t>(1, m_columns.size()));
-    row.texts.push_back((nMask & LVIF_TEXT) ? strItem : CString());
+    row.texts.emplace_back();
+    if (nMask & LVIF_TEXT)
+        row.texts.back() = strItem;
     if (nMask & LVIF_STATE)
         row.nState = nState & nStateMask;
 

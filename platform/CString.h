@@ -15,6 +15,8 @@ public:
     CString(std::string_view s) : m_str(s) {}
 
     [[nodiscard]] int GetLength() const { return static_cast<int>(m_str.size()); }
+    // The length the text can grow to without being moved.
+    [[nodiscard]] size_t GetAllocLength() const { return m_str.capacity(); }
     [[nodiscard]] bool IsEmpty() const { return m_str.empty(); }
     [[nodiscard]] const char* GetString() const { return m_str.c_str(); }
     [[nodiscard]] const std::string& str() const { return m_str; }
@@ -38,6 +40,8 @@ public:
 
     void Empty() { m_str.clear(); }
     void Preallocate(int nLength) { m_str.reserve(nLength > 0 ? nLength : 0); }
+    // Gives back the room beyond the length that growing in runs may have left.
+    void FreeExtra() { m_str.shrink_to_fit(); }
 
     // Appends nLength bytes as they are, NUL bytes included.
     CString& Append(const char* p, int nLength) {
