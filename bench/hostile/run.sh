@@ -4,7 +4,8 @@
 # Run from the source tree with a release build:
 #   bench/hostile/run.sh BUILD_DIR [SIZE_IN_MIB] [CASE...]
 # SIZE defaults to 1024. The folders are made in BUILD_DIR/hostile-folders and removed after.
-# Needs time (apt-get install time); the program runs on Qt's offscreen platform.
+# Needs time (apt-get install time); the program runs on Qt's offscreen platform. TIMEOUT (s,
+# default 900) ends a run that takes longer.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -56,7 +57,7 @@ make_folder() {
 measure() { # label, command...
     local label=$1 out
     shift
-    out=$( { /usr/bin/time -f 'TIME %e s, peak %M KiB, exit %x' timeout 900 "$@" 2>&1 >/dev/null; } 2>&1 | grep '^TIME' || true)
+    out=$( { /usr/bin/time -f 'TIME %e s, peak %M KiB, exit %x' timeout "${TIMEOUT:-900}" "$@" 2>&1 >/dev/null; } 2>&1 | grep '^TIME' || true)
     echo "  $label: ${out#TIME }"
 }
 
@@ -68,7 +69,7 @@ for name in "${cases[@]}"; do
     # A message box would wait for a click: the program runs only where every file opens.
     if [ "$name" != fifo ] && [ "$name" != folderInAFilesPlace ]; then
         measure "program" bash -c "cd '$work/$name' && '$program'"
-        (cd "$work/$name" && timeout 900 "$program" 2>/dev/null | sed 's/^/    /') || echo "    (ended with $?)"
+        (cd "$work/$name" && timeout "${TIMEOUT:-900}" "$program" 2>/dev/null | sed 's/^/    /') || echo "    (ended with $?)"
     fi
     rm -rf "${work:?}/$name"
 done
