@@ -11,8 +11,9 @@
 namespace {
 
 constexpr size_t kBufferSize = size_t{64} * 1024;
-// The most of the caller's bytes one run takes: CString lengths are ints.
-constexpr size_t kMemoryWindow = size_t{1} << 30;
+// The most of the caller's bytes one run takes: CString lengths are ints. A file smaller than
+// this is one window, so that no line of it is taken in two pieces.
+constexpr size_t kMemoryWindow = INT_MAX;
 
 CFileException::Cause CauseOf(os::OpenFailure failure) {
     switch (failure) {
@@ -99,7 +100,8 @@ bool CFile::Refill() {
         // The next window onto the caller's bytes.
         m_pBuffer += m_nBufferEnd;
         m_nBufferPos = 0;
-        m_nBufferEnd = std::min(m_bytes.size() - m_nSystemOffset, kMemoryWindow);
+        m_nBufferEnd = static_cast<size_t>(
+            std::min<ULONGLONG>(m_bytes.size() - m_nSystemOffset, kMemoryWindow));
         m_nSystemOffset += m_nBufferEnd;
         return m_nBufferEnd > 0;
     }
