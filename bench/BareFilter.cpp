@@ -1,109 +1,91 @@
 #include "BareFilter.h"
 
-#include "DataSet.h"
-#include "RuneData.h"
+#include "ReferenceData.h"
+#include "ReferenceFilter.h"
 
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace bare {
 
 namespace {
 
-bool KeywordTakes(std::string_view token, int group, bool& isKeyword) {
-    isKeyword = true;
-    if (token == "Weapons")
-        return group > 1;
-    if (token == "Melee Weapons")
-        return group == 2;
-    if (token == "Missile Weapons")
-        return group == 3;
-    isKeyword = false;
-    return false;
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool Passes(const Data& data, std::string_view token, int runeCount,
-            const std::vector<bool>& itemChecked) {
-    const size_t count = data.items.size();
-    bool isKeyword = false;
-    KeywordTakes(token, 0, isKeyword);
-    if (isKeyword) {
-        for (size_t row = 0; row < count; ++row) {
-            const ItemType& first = data.items[static_cast<size_t>(data.firstOfName[row])];
-            if (itemChecked[row] && first.valid && KeywordTakes(token, first.group, isKeyword) &&
-                first.maxRunes >= runeCount)
-                return true;
-        }
-        return false;
-    }
-    for (size_t row = 0; row < count; ++row) {
-        if (data.items[row].name != token)
-            continue;
-        const ItemType& first = data.items[row];
-        if (!first.valid)
+// Whether an item row, checked alone, takes a runeword of runeCount runes through this token.
+bool TokenTakes(const reference::Data& data, const reference::Checks& checks, size_t row,
+                std::string_view token, int runeCount) {
+    const reference::ItemType* type = checks.rowTypes[row];
+    if (token == "Weapons" || token == "Melee Weapons" || token == "Missile Weapons") {
+        if (!type || type->maxRunes < runeCount)
             return false;
-        for (size_t other = row; other < count; ++other) {
-            if (itemChecked[other] && data.items[other].name == token &&
-                (first.maxRunes >= runeCount || first.group == 1))
-                return true;
-        }
-        return false;
+        return token == "Weapons" ? type->group > 1
+                                  : type->group == (token == "Melee Weapons" ? 2 : 3);
     }
-    return false;
+    const reference::ItemType* named = data.ValidItemType(token);
+    return named && checks.itemRows[row] == token &&
+           (named->maxRunes >= runeCount || named->group == 1);
+}
+
+std::uint64_t ItemRowsTaking(const reference::Data& data, const reference::Checks& checks,
+                             std::string_view items, int runeCount) {
+    std::uint64_t rows = 0;
+    for (size_t start = 0;;) {
+        const size_t slash = items.find('/', start);
+        const std::string_view token = items.substr(start, slash - start);
+        for (size_t row = 0; row < checks.itemRows.size(); ++row) {
+            if (TokenTakes(data, checks, row, token, runeCount))
+                rows |= std::uint64_t{1} << row;
+        }
+        if (slash == std::string_view::npos)
+            return rows;
+        start = slash + 1;
+    }
+}
+
+std::uint64_t MaskOf(const std::vector<bool>& checked) {
+    std::uint64_t mask = 0;
+    for (size_t row = 0; row < checked.size(); ++row)
+        mask |= std::uint64_t{checked[row]} << row;
+    return mask;
 }
 
 } // namespace
 
 Data Load(const std::string& folder) {
-    CRuneData source(kRuneCapacity, kRunewordCapacity, kItemTypeCapacity);
-    source.LoadRuneNames(folder + "/" + kRuneNamesFile);
-    source.LoadRunewords(folder + "/" + kRunewordsFile);
-    source.LoadItemTypes(folder + "/" + kItemTypesFile);
+    reference::Data source;
+    reference::ReadRuneNames(source, ReadAll(folder + "/" + kRuneNamesFile));
+    reference::ReadRunewords(source, ReadAll(folder + "/" + kRunewordsFile));
+    reference::ReadItemTypes(source, ReadAll(folder + "/" + kItemTypesFile));
+    const reference::Checks checks = reference::InitialChecks(source);
 
     Data data;
-    for (int i = 0; i < kRunewordCapacity; ++i) {
-        RunewordInfo info;
-        if (!source.GetRuneword(i, &info))
+    for (int i = 0; i < reference::kRunewords; ++i) {
+        const reference::Runeword& word = source.words[static_cast<size_t>(i)];
+        if (!word.IsValid())
             break;
-        Runeword word{info.strName.str(), source.GetRuneOrder(i).str(), info.strItems.str(), {}};
-        for (const int rune : info.nRune) {
-            if (rune < 0)
-                break;
-            word.runes.push_back(rune);
-        }
-        data.words.push_back(std::move(word));
-    }
-    for (int i = 0; i < kItemTypeCapacity; ++i) {
-        ItemTypeInfo info;
-        ItemType item;
-        item.name = source.GetItemTypeName(i).str();
-        if (source.GetItemType(i, &info))
-            item = {info.strName.str(), info.nMaxRunes, info.nGroup, true};
-        data.items.push_back(item);
-        data.firstOfName.push_back(source.FindItemType(item.name));
+        Runeword bare{0, 0, word.name, source.RuneOrder(i), word.items};
+        int runeCount = 0;
+        for (; runeCount < reference::kSlots && word.runes[static_cast<size_t>(runeCount)] != -1;
+             ++runeCount)
+            bare.runes |= std::uint64_t{1} << word.runes[static_cast<size_t>(runeCount)];
+        bare.itemRows = ItemRowsTaking(source, checks, word.items, runeCount);
+        data.words.push_back(std::move(bare));
     }
     return data;
 }
 
 void Filter(const Data& data, const std::vector<bool>& runeChecked,
             const std::vector<bool>& itemChecked, std::vector<Row>& rows) {
+    const std::uint64_t runes = MaskOf(runeChecked);
+    const std::uint64_t items = MaskOf(itemChecked);
     rows.clear();
     for (const Runeword& word : data.words) {
-        bool haveAll = true;
-        for (const int rune : word.runes)
-            haveAll = haveAll && runeChecked[static_cast<size_t>(rune)];
-        if (!haveAll)
-            continue;
-        const std::string_view items = word.items;
-        const int runeCount = static_cast<int>(word.runes.size());
-        bool match = false;
-        for (size_t start = 0; !match;) {
-            const size_t slash = items.find('/', start);
-            match = Passes(data, items.substr(start, slash - start), runeCount, itemChecked);
-            if (slash == std::string_view::npos)
-                break;
-            start = slash + 1;
-        }
-        if (match)
+        if ((word.runes & ~runes) == 0 && (word.itemRows & items) != 0)
             rows.push_back({word.name, word.order, word.items});
     }
 }

@@ -1,39 +1,35 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// The floor of a rebuild: the filter's rules over plain structs and std::string, with the check
-// states handed in as plain arrays. It lists the same rows as the dialog for the same data.
+// The floor of a rebuild: the same rows out for the same data, with everything that does not
+// depend on the check states worked out once and nothing shared with the program but the data
+// files. The files are read by the fuzzers' plain second reading; each runeword becomes a mask
+// of the runes it needs and of the item rows that take it, and a rebuild is the check states
+// turned into two masks, one test per runeword and the rows' texts copied.
 namespace bare {
 
 struct Runeword {
+    std::uint64_t runes = 0;
+    std::uint64_t itemRows = 0;
     std::string name, order, items;
-    std::vector<int> runes;
-};
-
-struct ItemType {
-    std::string name;
-    int maxRunes = -2;
-    int group = 0;
-    bool valid = false;
 };
 
 struct Data {
-    std::vector<Runeword> words;  // the valid ones before the first invalid record
-    std::vector<ItemType> items;  // in the item list's row order
-    std::vector<int> firstOfName; // per item type, the first one of that name
+    std::vector<Runeword> words; // the valid ones before the first invalid record
 };
 
-// A listed row's three texts, copied as the list control copies them.
+// A listed row's three texts, copied as a list would copy them.
 struct Row {
     std::string name, order, items;
 };
 
-// Reads the three files of a folder with the program's loaders and copies what the filter needs.
+// Reads the three files of a folder and works out every runeword's masks.
 [[nodiscard]] Data Load(const std::string& folder);
 
+// The rows for the check states of the rune rows and of the item rows (in the list's order).
 void Filter(const Data& data, const std::vector<bool>& runeChecked,
             const std::vector<bool>& itemChecked, std::vector<Row>& rows);
 

@@ -1,5 +1,5 @@
 // One rebuild of the runeword list at capacity, headless: 168 valid runewords, all 33 runes
-// checked, with every item type checked or none (then every token scans every row).
+// checked, with every item type checked or none.
 
 #include "BareFilter.h"
 #include "CapacityData.h"
@@ -28,7 +28,7 @@ void Rebuild(benchmark::State& state, bool bAllItems) {
     state.counters["rows"] = words.GetItemCount();
 }
 
-// The floor: the same rules and the same rows out, over plain arrays.
+// The floor: the same rows out, from masks worked out once, over plain arrays.
 void BareFilter(benchmark::State& state, bool bAllItems) {
     const bare::Data data = bare::Load(CapacityData("rebuild", 20).string());
     const std::vector<bool> runes(kRuneCapacity, true);

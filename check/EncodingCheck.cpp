@@ -1,7 +1,9 @@
 #include "Checks.h"
+#include "DisplayText.h"
 #include "QuotedText.h"
 #include "Utf16Text.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -13,50 +15,12 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 enum class LineEncoding { Ascii, Utf8, OtherEightBit };
 
-// Length of the well-formed UTF-8 sequence at the start of bytes, or 0: no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-size_t Utf8SequenceLength(std::string_view bytes) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
+// UTF-8 by the same test as the program's display of the text.
 LineEncoding EncodingOf(std::string_view line) {
-    LineEncoding encoding = LineEncoding::Ascii;
-    for (size_t i = 0; i < line.size();) {
-        if (static_cast<unsigned char>(line[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const size_t length = Utf8SequenceLength(line.substr(i));
-        if (length == 0)
-            return LineEncoding::OtherEightBit;
-        encoding = LineEncoding::Utf8;
-        i += length;
-    }
-    return encoding;
+    if (std::all_of(line.begin(), line.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return LineEncoding::Ascii;
+    return IsWellFormedUtf8(line) ? LineEncoding::Utf8 : LineEncoding::OtherEightBit;
 }
 
 // The first line as an editor shows it, after the mark.

@@ -65,8 +65,11 @@ bool CopyIsFree(const FixedCopy& copy, const std::string& intoDir) {
 } // namespace
 
 std::vector<FixedCopy> MendDataFiles(const std::string& dataDir) {
-    const auto loaded = LoadDataFiles(dataDir);
-    const DataFileSource* sources[] = {&loaded->runeNames, &loaded->runewords, &loaded->itemTypes};
+    return MendDataFiles(*LoadDataFiles(dataDir));
+}
+
+std::vector<FixedCopy> MendDataFiles(const LoadedData& loaded) {
+    const DataFileSource* sources[] = {&loaded.runeNames, &loaded.runewords, &loaded.itemTypes};
     std::vector<FixedCopy> copies;
     for (const DataFileSource* pSource : sources) {
         std::vector<const std::string*> others;
@@ -89,7 +92,7 @@ bool WriteFixedCopies(const std::vector<FixedCopy>& copies, const std::string& i
             continue;
         const std::string path = DataFilePath(intoDir, copy.name.c_str());
         if (!WriteNewFile(CFile::HostPath(path), copy.mended.bytes, failure)) {
-            failure = path + ": " + failure;
+            failure.insert(0, path + ": ");
             return false;
         }
     }

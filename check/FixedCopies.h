@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoadedData.h"
 #include "Mending.h"
 
 #include <iosfwd>
@@ -20,6 +21,7 @@ struct FixedCopy {
 // The three files of dataDir (the current directory when empty), mended in memory; the files
 // themselves are only read.
 [[nodiscard]] std::vector<FixedCopy> MendDataFiles(const std::string& dataDir);
+[[nodiscard]] std::vector<FixedCopy> MendDataFiles(const LoadedData& loaded);
 
 // Writes each readable copy into intoDir under the name the program asks for, creating no file
 // that exists already. False, with the reason, at the first file that cannot be written.

@@ -5,6 +5,7 @@
 #include "Utf16Text.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 
@@ -21,7 +22,8 @@ std::string CodePoint(char32_t code) {
 }
 
 int LineOfCharacter(const std::u32string& text, size_t at) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, U'\n'));
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), U'\n'));
 }
 
 // The first character without a byte in code page 1252.
@@ -119,7 +121,7 @@ MendedText MendText(const std::string& bytes, EightBitEncoding target) {
     }
     if (text.starts_with(kUtf8Mark)) {
         text.erase(0, kUtf8Mark.size());
-        out.changes.push_back("removed the UTF-8 byte-order mark");
+        out.changes.emplace_back("removed the UTF-8 byte-order mark");
     }
     out.bytes = WithCrLf(text, out);
     return out;

@@ -50,7 +50,7 @@ std::optional<std::u32string> DecodeUtf16(std::string_view bytes, const Utf16Lay
         const char32_t low = unitAt(i + 2);
         if (low < 0xDC00 || low > 0xDFFF)
             return std::nullopt;
-        text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        text += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
         i += 2;
     }
     return text;

@@ -3,6 +3,8 @@
 #include "RuneData.h"
 #include "RuneNameIndex.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 using namespace DataFile;
@@ -18,9 +20,42 @@ bool OpenDataFile(CFile& file, const CString& strPath) {
     return false;
 }
 
+// The description when it and the bytes that end it are at hand, taken in one look; false,
+// taking nothing, otherwise. The bytes are as in the file but for the byte after each line's CR,
+// which is dropped and stands as LF.
+bool TakeBufferedDescription(CFile& file, CString& strText) {
+    const std::string_view bytes = file.Buffered();
+    // The line ends so far: the CR of each, whose next byte is dropped and whose next but one
+    // starts the next line, or is the CR of the blank line that ends the description.
+    constexpr size_t kFewLines = 16;
+    size_t lineEnds[kFewLines];
+    size_t nLineEnds = 0;
+    for (size_t nFrom = 0;;) {
+        const size_t nCR = bytes.find(CR, nFrom);
+        if (nCR == std::string_view::npos || nCR + 2 >= bytes.size() || nLineEnds == kFewLines)
+            return false;
+        if (bytes[nCR + 2] == CR) {
+            // The blank line's CR and the byte after it are taken too.
+            if (nCR + 3 >= bytes.size())
+                return false;
+            std::string text(bytes.substr(0, nCR));
+            for (size_t i = 0; i < nLineEnds; ++i)
+                text[lineEnds[i] + 1] = '\n';
+            strText = CString(std::move(text));
+            file.TakeBuffered(nCR + 4);
+            return true;
+        }
+        lineEnds[nLineEnds++] = nCR;
+        nFrom = nCR + 2;
+    }
+}
+
 // The description runs from the line after the rune line up to a blank line or the end of the
 // file; its lines are joined by CR LF.
 CString ReadDescription(CFile& file) {
+    CString strFast;
+    if (TakeBufferedDescription(file, strFast)) [[likely]]
+        return strFast;
     // Room for a few lines at once, so that a long description grows in few steps.
     constexpr int kTypicalLength = 256;
     CString strText;
@@ -75,14 +110,20 @@ void CRuneData::ReadRuneNames(CFile& file) {
 
 void CRuneData::ReadRunewords(CFile& file) {
     const RuneNameIndex runes(m_pRuneNames.get(), m_nRuneCount);
+    // The rune line is only looked through, where it lies or in one buffer for every record.
+    CString strRunes;
     for (int k = 0; k < m_nRunewordCount; ++k) {
         RunewordInfo& rec = m_pRunewords[k];
         rec.strName = ReadLine(file);
         rec.strItems = ReadLine(file);
 
         // Space-separated rune names; an empty token (doubled or edge space) is looked up too.
-        const CString strRunes = ReadLine(file);
-        const std::string_view line = strRunes.str();
+        std::string_view line;
+        if (!TakeBufferedLine(file, line)) {
+            strRunes.Empty();
+            AppendLine(file, strRunes);
+            line = strRunes.str();
+        }
         size_t nPos = 0;
         for (int& nSlot : rec.nRune) {
             const size_t nSpace = line.find(' ', nPos);

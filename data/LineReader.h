@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "RuneData.h"
 
+#include <string_view>
+
 // The byte rules shared by the three data-file readers.
 namespace DataFile {
 
@@ -39,7 +41,22 @@ inline void AppendLine(CFile& file, CString& strText) {
     FitLongText(strText);
 }
 
+// The text of the next line when it and the byte after its CR are at hand, taking them; false,
+// taking nothing, otherwise. What AppendLine would take, in one look.
+inline bool TakeBufferedLine(CFile& file, std::string_view& line) {
+    const std::string_view bytes = file.Buffered();
+    const size_t nCR = bytes.find(CR);
+    if (nCR == std::string_view::npos || nCR + 1 >= bytes.size())
+        return false;
+    line = bytes.substr(0, nCR);
+    file.TakeBuffered(nCR + 2);
+    return true;
+}
+
 inline CString ReadLine(CFile& file) {
+    std::string_view line;
+    if (TakeBufferedLine(file, line)) [[likely]]
+        return CString(line);
     CString strText;
     AppendLine(file, strText);
     return strText;

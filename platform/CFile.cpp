@@ -100,8 +100,8 @@ bool CFile::Refill() {
         // The next window onto the caller's bytes.
         m_pBuffer += m_nBufferEnd;
         m_nBufferPos = 0;
-        m_nBufferEnd = static_cast<size_t>(
-            std::min<ULONGLONG>(m_bytes.size() - m_nSystemOffset, kMemoryWindow));
+        m_nBufferEnd =
+            std::min(m_bytes.size() - static_cast<size_t>(m_nSystemOffset), kMemoryWindow);
         m_nSystemOffset += m_nBufferEnd;
         return m_nBufferEnd > 0;
     }

@@ -63,6 +63,18 @@ public:
         return ReadUntilFromSystem(chStop, nullptr);
     }
 
+    // The bytes at hand that the next reads take first, without taking them, for a reader that
+    // looks ahead; it takes what it used with TakeBuffered. Empty when none are at hand: the next
+    // read goes to the system.
+    [[nodiscard]] std::string_view Buffered() const {
+        return {m_pBuffer + m_nBufferPos, m_nBufferEnd - m_nBufferPos};
+    }
+    // Takes nCount of the bytes at hand, as reading them would.
+    void TakeBuffered(size_t nCount) {
+        m_nBufferPos += nCount;
+        m_nPosition += nCount;
+    }
+
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
     [[nodiscard]] bool IsOpen() const { return m_file != -1 || m_bInMemory; }

@@ -1,11 +1,29 @@
 #include "CListCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 } // namespace
+
+const CString& CListCtrl::Row::Text(size_t nSubItem) const {
+    static const CString kNoText;
+    if (nSubItem < kHeldTexts)
+        return m_held[nSubItem];
+    const size_t nMore = nSubItem - kHeldTexts;
+    return nMore < m_more.size() ? m_more[nMore] : kNoText;
+}
+
+CString& CListCtrl::Row::Text(size_t nSubItem) {
+    if (nSubItem < kHeldTexts)
+        return m_held[nSubItem];
+    const size_t nMore = nSubItem - kHeldTexts;
+    if (nMore >= m_more.size())
+        m_more.resize(nMore + 1);
+    return m_more[nMore];
+}
 
 const CListCtrl::Column* CListCtrl::GetColumn(int nCol) const {
     if (nCol < 0 || nCol >= GetColumnCount())
@@ -25,10 +43,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
 std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return {};
-    const Row& row = m_rows[static_cast<size_t>(nItem)];
-    if (static_cast<size_t>(nSubItem) >= row.texts.size())
-        return {};
-    return row.texts[static_cast<size_t>(nSubItem)].str();
+    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem)).str();
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
@@ -101,26 +116,20 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
                           UINT nStateMask, int /*nImage*/, LPARAM /*lParam*/) {
     if (nItem < 0)
         return -1;
-    Row row;
-    // Room for every column's text at once: a report view fills them all.
-    row.texts.reserve(std::max<size_t>(1, m_columns.size()));
-    row.texts.emplace_back();
-    if (nMask & LVIF_TEXT)
-        row.texts.back() = strItem;
-    if (nMask & LVIF_STATE)
-        row.nState = nState & nStateMask;
-
+    // The text is copied before anything changes, so that memory running out changes nothing.
+    CString strText = (nMask & LVIF_TEXT) ? strItem : CString();
     int nPos = std::min(nItem, GetItemCount());
     if (GetStyle() & LVS_SORTASCENDING) {
-        const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row.texts[0],
-                                         [](const CString& text, const Row& other) {
-                                             return SortsBefore(text, other.texts[0]);
-                                         });
+        const auto it = std::upper_bound(
+            m_rows.begin(), m_rows.end(), strText,
+            [](const CString& text, const Row& other) { return SortsBefore(text, other.Text(0)); });
         nPos = static_cast<int>(it - m_rows.begin());
     }
 
     Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, nPos);
-    m_rows.insert(m_rows.begin() + nPos, std::move(row));
+    // Made in place: a row is a few texts wide, and a list refilled row by row adds at its end.
+    m_rows.emplace(m_rows.begin() + nPos, std::move(strText),
+                   (nMask & LVIF_STATE) ? nState & nStateMask : 0);
     Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
 
     // A check-box list gives each new row the unchecked image, which is a state change.
@@ -136,12 +145,21 @@ int CListCtrl::InsertItem(int nItem, const CString& strItem) {
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& strText) {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return FALSE;
-    auto& texts = m_rows[static_cast<size_t>(nItem)].texts;
-    if (static_cast<size_t>(nSubItem) >= texts.size())
-        texts.resize(static_cast<size_t>(nSubItem) + 1);
-    if (texts[static_cast<size_t>(nSubItem)] == strText)
+    CString& text = m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    if (text == strText)
         return TRUE;
-    texts[static_cast<size_t>(nSubItem)] = strText;
+    text = strText;
+    Notify(&CListCtrlObserver::OnItemTextChanged, *this, nItem, nSubItem);
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& strText) {
+    if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
+        return FALSE;
+    CString& text = m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    if (text == strText)
+        return TRUE;
+    text = std::move(strText);
     Notify(&CListCtrlObserver::OnItemTextChanged, *this, nItem, nSubItem);
     return TRUE;
 }

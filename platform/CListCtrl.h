@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
                    int nImage, LPARAM lParam);
     int InsertItem(int nItem, const CString& strItem);
     BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
+    // The same, keeping a text made for the row rather than copying it.
+    BOOL SetItemText(int nItem, int nSubItem, CString&& strText);
     // nItem -1 changes every row. In a single-selection list selecting a row first takes the
     // selection from the others; one row at most has the focus.
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
@@ -83,9 +86,23 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    struct Row {
-        std::vector<CString> texts;
+    // A row's texts; a column it holds no text for reads as empty. A report view's first
+    // columns sit in the row itself, so that a new row costs no allocation of its own.
+    class Row {
+    public:
+        Row(CString strFirst, UINT nRowState) : nState(nRowState) {
+            m_held[0] = std::move(strFirst);
+        }
+
+        [[nodiscard]] const CString& Text(size_t nSubItem) const;
+        CString& Text(size_t nSubItem);
+
         UINT nState = 0;
+
+    private:
+        static constexpr size_t kHeldTexts = 3;
+        std::array<CString, kHeldTexts> m_held;
+        std::vector<CString> m_more;
     };
 
     // Applies one row's change and tells the observer and the parent, in that order.

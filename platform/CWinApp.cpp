@@ -3,9 +3,9 @@
 #include "CWnd.h"
 #include "Presenter.h"
 #include "Resources.h"
+#include "os/FileSystem.h"
 
 #include <cassert>
-#include <filesystem>
 
 namespace {
 // The one application object, as the platform keeps it.
@@ -56,7 +56,7 @@ int AfxWinMain(int argc, char* argv[]) {
     if (!pApp)
         return 1;
     if (pApp->m_strAppName.IsEmpty() && argc > 0 && argv[0])
-        pApp->m_strAppName = std::filesystem::path(argv[0]).stem().string();
+        pApp->m_strAppName = os::FileStem(argv[0]);
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd)
             pApp->m_pMainWnd->DestroyWindow();

@@ -87,6 +87,11 @@ void BreakAtCrLf(std::u32string& text) {
 
 } // namespace
 
+bool IsWellFormedUtf8(std::string_view bytes) {
+    size_t nConsumed = 0;
+    return FromUtf8(bytes, bytes.size(), nConsumed).has_value();
+}
+
 std::u32string DecodeDisplayText(std::string_view bytes, TextLines lines) {
     size_t nConsumed = 0;
     std::optional<std::u32string> utf8 = FromUtf8(bytes, bytes.size(), nConsumed);

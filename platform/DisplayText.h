@@ -30,6 +30,9 @@ inline constexpr char32_t kShownTextCut = U'\u2026';
 // alike, so a presenter may keep and compare this part only.
 [[nodiscard]] std::string_view ShownPart(std::string_view bytes);
 
+// Whether the bytes are well-formed UTF-8, as DecodeDisplayText decides it.
+[[nodiscard]] bool IsWellFormedUtf8(std::string_view bytes);
+
 [[nodiscard]] std::u16string ToUtf16(std::u32string_view text);
 // The same text in code page 1252, one byte per character, by the table DecodeDisplayText
 // reads it with; nothing when a character has no byte there.

@@ -1,20 +1,13 @@
 #include "FileNameCase.h"
 
+#include "os/FileSystem.h"
+
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 char FoldAscii(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-bool IsRegularFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
 }
 
 } // namespace
@@ -34,16 +27,14 @@ FileNameMatch MatchFileNameCase(const std::string& hostPath) {
     if (name.empty() || name == "." || name == "..")
         return match;
 
-    std::error_code error;
     // Only where nothing is named exactly may another name stand in; a name whose existence
     // cannot be told is left to the open to report.
-    match.bExact = fs::exists(fs::path(hostPath), error) || error;
-    fs::directory_iterator entries(folder.empty() ? fs::path(".") : fs::path(folder), error);
-    if (error)
+    match.bExact = os::Exists(hostPath);
+    std::vector<std::string> names;
+    if (!os::ListFolder(folder, names))
         return match;
-    for (const fs::directory_entry& entry : entries) {
-        std::string entryName = entry.path().filename().string();
-        if (EqualsIgnoringAsciiCase(entryName, name) && IsRegularFile(entry.path()))
+    for (std::string& entryName : names) {
+        if (EqualsIgnoringAsciiCase(entryName, name) && os::IsRegularFile(folder + entryName))
             match.candidates.push_back(std::move(entryName));
     }
     std::sort(match.candidates.begin(), match.candidates.end());
@@ -53,8 +44,7 @@ FileNameMatch MatchFileNameCase(const std::string& hostPath) {
 }
 
 std::string PathToOpen(const std::string& hostPath) {
-    std::error_code error;
-    if (fs::exists(fs::path(hostPath), error) || error)
+    if (os::Exists(hostPath))
         return hostPath;
     return MatchFileNameCase(hostPath).path;
 }

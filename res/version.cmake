@@ -12,8 +12,9 @@ set(TAVORIN_RELEASE_DATE "2026-12-22")
 set(TAVORIN_SUMMARY "List the runewords you can make from your runes")
 
 set(TAVORIN_VERSION "${TAVORIN_VERSION_MAJOR}.${TAVORIN_VERSION_MINOR}.${TAVORIN_VERSION_PATCH}")
-# The main dialog's caption.
+# The main dialog's caption, also for the tests that look for the window by it.
 set(TAVORIN_CAPTION "Tavorin v${TAVORIN_VERSION}")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/caption.txt" CONTENT "${TAVORIN_CAPTION}")
 
 # The version resource reads the same fields from a generated header.
 file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/VersionFields.h" CONTENT [[

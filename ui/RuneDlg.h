@@ -4,10 +4,11 @@
 #include "CListCtrl.h"
 #include "DataSet.h"
 #include "RuneData.h"
+#include "RunewordFilter.h"
+#include "SelectionShortcuts.h"
 #include "resource.h"
 
 #include <memory>
-#include <string_view>
 
 // The main dialog: the rune list, the item-type list, the runeword list they select and the
 // description of the runeword in focus, with shortcut buttons for whole groups of check boxes.
@@ -57,32 +58,27 @@ public:
     BYTE m_bRefreshEnabled = 0;
 
 private:
-    enum class Shortcut { CheckAll, ClearAll, Toggle };
     using GroupTest = bool (*)(int nGroup);
-
-    // What an item row stands for: the first valid record of its text's name, if any.
-    struct ItemRow {
-        int nRecord = CRuneData::kNotFound;
-        const ItemTypeInfo* pRecord = nullptr;
-    };
+    static_assert(kRuneCount <= kMaskRows && kItemTypeCount <= kMaskRows);
 
     [[nodiscard]] CListCtrl& GetList(int nID) const;
 
-    // Resolves every item row once: the list sorts itself and its texts never change after the
-    // set-up, so a row's record does not either. Check states are never kept here.
+    // Maps the item rows once: the list sorts itself and its texts never change after the
+    // set-up, so a row's record does not either, nor the rows each runeword may be made in.
+    // Check states are never kept there.
     void MapItemRows();
     // Maps them now if a set-up cut short never got to it.
     void EnsureItemRowsMapped();
+    // The rows of a list whose check box is in that state (1 checked, 0 unchecked).
+    [[nodiscard]] RowMask RowsInCheckState(int nID, int nRows, BOOL nState) const;
 
-    // The rebuild itself and its token test, over check states read afresh from the lists.
+    // The rebuild itself, over check states read afresh from the lists.
     void RebuildRunewordList();
-    [[nodiscard]] bool TokenPasses(std::string_view strToken, int nRuneCount,
-                                   const bool* pItemChecked) const;
 
     // The shortcut buttons: one rule applied to a band of rune rows or to a group of item types.
-    void ApplyToRuneRows(int nFirst, int nLast, Shortcut action);
-    void ApplyToItemRows(GroupTest isAffected, Shortcut action);
+    void ApplyToRuneRows(RowMask band, selection_shortcuts::Shortcut action);
+    void ApplyToItemRows(GroupTest isAffected, selection_shortcuts::Shortcut action);
+    void SetChecks(int nID, selection_shortcuts::RowChange change);
 
-    ItemRow m_itemRows[kItemTypeCount];
-    bool m_bItemRowsMapped = false;
+    CRunewordFilter m_filter;
 };

@@ -22,7 +22,7 @@ BOOL CRuneDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_SMALL, static_cast<LPARAM>(m_hIcon));
 
     // Rows mapped to an earlier database would point into it.
-    m_bItemRowsMapped = false;
+    m_filter.Clear();
     m_pData = std::make_unique<CRuneData>(kRuneCount, kRunewordCount, kItemTypeCount);
     // A file that cannot be opened has been reported by its loader; set-up goes on regardless.
     const CString strFolder = ".\\";

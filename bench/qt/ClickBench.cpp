@@ -3,8 +3,8 @@
 
 #include "CWinApp.h"
 #include "CapacityData.h"
-#include "DialogWindow.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "QtPresenter.h"
 #include "RuneDlg.h"
 
@@ -26,7 +26,7 @@ public:
         std::filesystem::current_path(CapacityData("qt-click", 40));
         AfxGetApp()->SetPresenter(&m_presenter);
         m_dlg.Create(IDD_MAIN_DIALOG);
-        m_window = std::make_unique<DialogWindow>(
+        m_window = std::make_unique<QtDialogView>(
             m_dlg, dialogFont(*AfxFindDialogTemplate(IDD_MAIN_DIALOG)));
         m_window->showCentred();
         (void)QTest::qWaitForWindowExposed(m_window.get());
@@ -64,7 +64,7 @@ private:
     std::filesystem::path m_previousDir;
     QtPresenter m_presenter;
     CRuneDlg m_dlg;
-    std::unique_ptr<DialogWindow> m_window;
+    std::unique_ptr<QtDialogView> m_window;
 };
 
 // Checking the rune brings the list back to all 168 runewords.

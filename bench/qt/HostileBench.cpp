@@ -5,9 +5,9 @@
 // peak memory of each run.
 
 #include "CListCtrl.h"
-#include "DialogWindow.h"
 #include "EntryPoint.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "resource.h"
 
 #include <QApplication>
@@ -22,16 +22,16 @@ namespace {
 
 QElapsedTimer g_sinceStart;
 
-DialogWindow* shownDialog() {
+QtDialogView* shownDialog() {
     for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pWindow = qobject_cast<DialogWindow*>(pWidget); pWindow && pWindow->isVisible())
+        if (auto* pWindow = qobject_cast<QtDialogView*>(pWidget); pWindow && pWindow->isVisible())
             return pWindow;
     }
     return nullptr;
 }
 
 // The time from the click to the window painted again, in milliseconds.
-template <typename Click> double timed(DialogWindow& window, Click&& click) {
+template <typename Click> double timed(QtDialogView& window, Click&& click) {
     QElapsedTimer timer;
     timer.start();
     click();
@@ -40,11 +40,11 @@ template <typename Click> double timed(DialogWindow& window, Click&& click) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void clickButton(DialogWindow& window, int nID) {
+void clickButton(QtDialogView& window, int nID) {
     QTest::mouseClick(window.controlWidget(nID), Qt::LeftButton);
 }
 
-void playSession(DialogWindow& window) {
+void playSession(QtDialogView& window) {
     std::printf("dialog painted after %.0f ms\n",
                 static_cast<double>(g_sinceStart.nsecsElapsed()) / 1e6);
     CDialog& dlg = *window.dialog();
@@ -73,10 +73,10 @@ void playSession(DialogWindow& window) {
 class SessionOnFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<DialogWindow*>(watched)) {
+        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<QtDialogView*>(watched)) {
             m_bStarted = true;
             QTimer::singleShot(0, [] {
-                if (DialogWindow* pWindow = shownDialog())
+                if (QtDialogView* pWindow = shownDialog())
                     playSession(*pWindow);
             });
         }

@@ -2,8 +2,8 @@
 // the dialog as soon as it has been painted once. Timed as a whole process by startup.sh.
 
 #include "CWinApp.h"
-#include "DialogWindow.h"
 #include "EntryPoint.h"
+#include "QtDialogView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,7 @@ namespace {
 class CloseWhenShown : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_bClosing && event->type() == QEvent::Paint && qobject_cast<DialogWindow*>(watched)) {
+        if (!m_bClosing && event->type() == QEvent::Paint && qobject_cast<QtDialogView*>(watched)) {
             m_bClosing = true;
             QTimer::singleShot(0, [] {
                 if (CWnd* pMainWnd = AfxGetApp()->m_pMainWnd)

@@ -3,8 +3,11 @@
 //  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown
 //    (the frame after it laid out and painted), with the page's elements complete and the frame
 //    begun on the way; and for comparison the same click when the runeword list stays empty;
-// and the page's size, whole and gzipped.
-//   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html
+// beside the same change of its elements by plain script; and the page's size, whole and
+// gzipped. Given the floor page too (bench/web/FloorPage.cpp,
+// built with the page), its navigation is measured interleaved with the page's and the ratio
+// printed.
+//   node bench/web/page-bench.js BUILD_DIR/Tavorin-<version>-web.html [BUILD_DIR/bench/web/floor-page.html]
 'use strict';
 
 const fs = require('node:fs');
@@ -62,29 +65,83 @@ async function clicks(page, box) {
   return times;
 }
 
+// Navigation start to the first frame drawn after the dialog is in place, in a fresh context.
+async function navigation(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    new MutationObserver((_, observer) => {
+      if (document.body && document.body.getAttribute('data-state') === 'dialog') {
+        observer.disconnect();
+        requestAnimationFrame(() => { window.dialogShownMs = performance.now(); });
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.dialogShownMs !== undefined);
+  const ms = await page.evaluate(() => window.dialogShownMs);
+  await context.close();
+  return ms;
+}
+
+// The floor of a click at capacity: the same change of the page's elements done by plain
+// script, on copies of the rune row and the runeword list beside the page's own: the box's row
+// toggled and the runeword rows with that rune removed, or made again and put back in place.
+// Timed over all the toggles at once, for the clock's grain.
+async function plainClicks(page, rune, runs) {
+  return page.evaluate(({ rune, runs }) => {
+    const grid = document.querySelector('[role=grid][aria-label="Runewords"]');
+    const copy = grid.cloneNode(true);
+    grid.parentNode.appendChild(copy);
+    const rowgroup = copy.querySelector('[role=rowgroup]');
+    const option = Array.from(document.querySelectorAll('[role=option]'))
+      .find((o) => o.textContent === rune);
+    const box = option.cloneNode(true);
+    option.parentNode.appendChild(box);
+    const withRune = (row) => {
+      const cells = row.querySelectorAll('[role=gridcell]');
+      return cells.length > 1 && cells[1].textContent.split(' ').includes(rune);
+    };
+    let gone = null;
+    const start = performance.now();
+    for (let i = 0; i < runs; ++i) {
+      box.setAttribute('aria-checked', box.getAttribute('aria-checked') === 'true' ? 'false' : 'true');
+      if (!gone) {
+        gone = [];
+        Array.from(rowgroup.children).forEach((row, index) => {
+          if (withRune(row)) {
+            gone.push({ row, index });
+            row.remove();
+          }
+        });
+      } else {
+        for (const { row, index } of gone) {
+          rowgroup.insertBefore(row.cloneNode(true), rowgroup.children[index] || null);
+        }
+        gone = null;
+      }
+    }
+    const each = (performance.now() - start) / runs;
+    copy.remove();
+    box.remove();
+    return each;
+  }, { rune, runs });
+}
+
 (async () => {
   const pagePath = path.resolve(process.argv[2]);
   const url = pathToFileURL(pagePath).href;
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
 
+  const floorPath = process.argv[3] ? path.resolve(process.argv[3]) : null;
   const loads = [];
+  const floorLoads = [];
   for (let i = 0; i < RUNS; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(() => {
-      // The first frame drawn after the dialog is in place.
-      new MutationObserver((_, observer) => {
-        if (document.body && document.body.getAttribute('data-state') === 'dialog') {
-          observer.disconnect();
-          requestAnimationFrame(() => { window.dialogShownMs = performance.now(); });
-        }
-      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
-    });
-    await page.goto(url);
-    await page.waitForFunction(() => window.dialogShownMs !== undefined);
-    loads.push(await page.evaluate(() => window.dialogShownMs));
-    await context.close();
+    if (floorPath) {
+      floorLoads.push(await navigation(browser, pathToFileURL(floorPath).href));
+    }
+    loads.push(await navigation(browser, url));
   }
 
   const page = await browser.newPage();
@@ -96,6 +153,7 @@ async function clicks(page, box) {
   const box = dialog.getByRole('listbox', { name: 'Runes' })
     .getByRole('option', { name: 'Dern', exact: true }).locator('.pg-box');
   const full = await clicks(page, box);
+  const plain = await plainClicks(page, 'Dern', 2 * RUNS);
   const rows = await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
     .getByRole('row').count();
   // The same click when the runeword list stays empty: what the browser takes to show a change
@@ -106,11 +164,17 @@ async function clicks(page, box) {
 
   const bytes = fs.readFileSync(pagePath);
   console.log(`navigation start to dialog shown: median ${median(loads).toFixed(1)} ms of ${RUNS}`);
+  if (floorPath) {
+    console.log(`the floor page: median ${median(floorLoads).toFixed(1)} ms; ratio ` +
+                `${(median(loads) / median(floorLoads)).toFixed(2)}x`);
+  }
   const ms = (values) => median(values).toFixed(1);
   console.log(`click on a rune's check box to ${rows} rows shown: median ${ms(full.shown)} ms ` +
               `of ${full.shown.length} (laid out and painted); its elements complete after ` +
               `${ms(full.built)} ms, the next frame begun after ${ms(full.frame)} ms and drawn ` +
               `in ${ms(full.drawing)} ms`);
+  console.log(`the same change of the elements by plain script: ${plain.toFixed(2)} ms; the ` +
+              `page's own work (elements complete) ${(median(full.built) / plain).toFixed(2)}x that`);
   console.log(`the same click with the runeword list empty: median ${ms(empty.shown)} ms ` +
               `(elements ${ms(empty.built)} ms, frame begun ${ms(empty.frame)} ms, drawn in ` +
               `${ms(empty.drawing)} ms)`);

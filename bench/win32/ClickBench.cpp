@@ -5,9 +5,9 @@
 
 #include "CWinApp.h"
 #include "CapacityData.h"
-#include "DialogBridge.h"
 #include "NativeClick.h"
 #include "RuneDlg.h"
+#include "Win32DialogView.h"
 #include "Win32Presenter.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     {
         CRuneDlg dlg;
         dlg.Create(IDD_MAIN_DIALOG);
-        DialogBridge bridge(dlg, nullptr);
+        Win32DialogView bridge(dlg, nullptr);
         void* hDlg = bridge.Native().Handle();
         bench_native::Show(hDlg);
         dlg.GetDlgItem(IDC_ALL_RUNES)->SendMessage(BM_CLICK);

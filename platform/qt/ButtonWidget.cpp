@@ -3,13 +3,11 @@
 #include "QtDisplayText.h"
 #include "WindowAppearance.h"
 
-#include <QShortcutEvent>
-
 ButtonWidget::ButtonWidget(CWnd& button, const DialogMetrics& metrics, QWidget* parent)
     : QPushButton(parent), WindowBinding(button), m_metrics(metrics) {
     // The dialog decides what Enter does; Qt's own default-button handling stays out of it.
     setAutoDefault(false);
-    setText(displayText(button.GetWindowText()));
+    showText(button);
     followStyle();
     connect(this, &QPushButton::clicked, this, &ButtonWidget::press);
 }
@@ -19,22 +17,14 @@ void ButtonWidget::press() {
         pButton->SendMessage(BM_CLICK);
 }
 
-bool ButtonWidget::event(QEvent* event) {
-    // The mnemonic presses the button at once and leaves the focus where it was, as a dialog
-    // does, rather than after Qt's animated click. A letter that several controls share only
-    // moves the focus among them.
-    if (event->type() == QEvent::Shortcut) {
-        if (static_cast<QShortcutEvent*>(event)->isAmbiguous())
-            setFocus(Qt::ShortcutFocusReason);
-        else
-            press();
-        return true;
-    }
-    return QPushButton::event(event);
+void ButtonWidget::showText(const CWnd& button) {
+    setText(displayText(button.GetWindowText()));
+    // The letter stays underlined, but the layer's dialog manager takes it, not Qt's shortcuts.
+    setShortcut(QKeySequence());
 }
 
 void ButtonWidget::OnWindowTextChanged(CWnd& button) {
-    setText(displayText(button.GetWindowText()));
+    showText(button);
 }
 
 void ButtonWidget::OnWindowStyleChanged(CWnd&) {

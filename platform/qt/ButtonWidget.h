@@ -5,8 +5,9 @@
 
 #include <QPushButton>
 
-// A push button. Every way a user presses it (a click, Space, its mnemonic, Enter from the
-// dialog) sends BM_CLICK to its window, so that the dialog's message map hears BN_CLICKED.
+// A push button. Every way a user presses it (a click, or Space, its mnemonic and Enter through
+// the dialog manager) sends BM_CLICK to its window, so that the dialog's message map hears
+// BN_CLICKED.
 class ButtonWidget : public QPushButton, public WindowBinding {
     Q_OBJECT
 
@@ -15,10 +16,8 @@ public:
 
     void press();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
+    void showText(const CWnd& button);
     void OnWindowTextChanged(CWnd&) override;
     void OnWindowStyleChanged(CWnd&) override;
     void OnWindowMoved(CWnd&) override;

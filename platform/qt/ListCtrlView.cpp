@@ -1,8 +1,8 @@
 #include "ListCtrlView.h"
 
+#include "DialogManager.h"
 #include "ListCtrlModel.h"
 #include "ListHeaderView.h"
-#include "ListNavigation.h"
 #include "ListRowDelegate.h"
 #include "ListSelectionMirror.h"
 #include "QtDisplayText.h"
@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -58,9 +59,9 @@ template <> QSize ListCtrlView<QListView>::fittedGrid(QSize grid) const {
     const int columns = std::max(1, width() / grid.width());
     const int rowsPerColumn = (rows + columns - 1) / columns;
     // The view starts a new column once a row would reach the viewport's last pixel line.
-    const int fittedHeight = std::max(1, (area.height() - 1) / rowsPerColumn);
-    const int fittedWidth = std::max(1, area.width() / columns);
-    return {std::min(grid.width(), fittedWidth), std::min(grid.height(), fittedHeight)};
+    const int rowHeight = std::max(1, (area.height() - 1) / rowsPerColumn);
+    const int columnWidth = std::max(1, area.width() / columns);
+    return {std::min(grid.width(), columnWidth), std::min(grid.height(), rowHeight)};
 }
 
 template <> QSize ListCtrlView<QTreeView>::fittedGrid(QSize grid) const {
@@ -102,15 +103,21 @@ template <> void ListCtrlView<QTreeView>::installHeader() {
     });
 }
 
+template <> int ListCtrlView<QListView>::fittedWidth(int) const {
+    return -1;
+}
+
 template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const {
     // The widest of the column's texts, the heading among them, shown whole.
     return std::max(header()->sectionSizeHint(column), sizeHintForColumn(column));
 }
 
 template <typename View>
-ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent)
+ListCtrlView<View>::ListCtrlView(CListCtrl& list, const DialogMetrics& metrics,
+                                 DialogManager& manager, QWidget* parent)
     : View(parent), m_list(list), m_metrics(metrics), m_pModel(new ListCtrlModel(list, this)),
-      m_pDelegate(new ListRowDelegate(metrics.toRowHeight(kDesignRowHeight), this)) {
+      m_pDelegate(new ListRowDelegate(metrics.toRowHeight(kDesignRowHeight), this)),
+      m_manager(manager) {
     installHeader();
     this->setModel(m_pModel);
     QItemSelectionModel* pDefault = this->selectionModel();
@@ -239,69 +246,50 @@ template <typename View> QRect ListCtrlView<View>::checkBoxRect(int row) const {
     return m_pDelegate->checkBoxRect(option, index);
 }
 
-template <typename View> int ListCtrlView<View>::focusedRow() const {
-    return m_list.GetNextItem(-1, LVNI_FOCUSED);
-}
-
 template <typename View> int ListCtrlView<View>::rowsPerPage() const {
     const int rowHeight = m_pDelegate->rowHeight();
-    return rowHeight > 0 ? this->viewport()->height() / rowHeight : 1;
+    return rowHeight > 0 ? std::max(1, this->viewport()->height() / rowHeight) : 1;
 }
 
-template <typename View> void ListCtrlView<View>::toggleCheck(int row) {
-    const QModelIndex index = m_pModel->index(row, 0);
-    const bool bChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    m_pModel->setData(index, bChecked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+template <typename View> ListGeometry ListCtrlView<View>::viewGeometry() const {
+    ListGeometry geometry;
+    geometry.nRowsPerPage = rowsPerPage();
+    const QModelIndex top = this->indexAt(QPoint(0, 0));
+    geometry.nTopRow = top.isValid() ? top.row() : 0;
+    if (isListMode()) {
+        // Rows flow into columns of the grid's width.
+        int columnWidth = 0;
+        if constexpr (std::is_same_v<View, QListView>)
+            columnWidth = this->gridSize().width();
+        geometry.nColumnsPerPage =
+            columnWidth > 0 ? std::max(1, this->viewport()->width() / columnWidth) : 1;
+    }
+    return geometry;
 }
 
-template <typename View> void ListCtrlView<View>::focusAndSelect(int row) {
-    m_list.SetItemState(row, kSelectedAndFocused, kSelectedAndFocused);
+template <typename View> int ListCtrlView<View>::fittedDesignWidth(int column) const {
+    const int pixels = fittedWidth(column);
+    return pixels < 0 ? -1 : m_metrics.toDesignWidthCovering(pixels);
 }
 
-template <typename View> void ListCtrlView<View>::deselectAll() {
-    // Row by row, so that each notification names the row that lost its selection.
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
-         row = m_list.GetNextItem(row, LVNI_SELECTED))
-        m_list.SetItemState(row, 0, LVIS_SELECTED);
-}
-
-template <typename View> void ListCtrlView<View>::typeAhead(const QString& text) {
-    if (!m_typedClock.isValid() || m_typedClock.elapsed() > QApplication::keyboardInputInterval())
-        m_typed.clear();
-    m_typedClock.restart();
-    m_typed += text;
-    // One letter typed again and again steps through the rows that begin with it.
-    const bool bOneLetter = std::all_of(m_typed.begin(), m_typed.end(), [&](QChar ch) {
-        return ch.toCaseFolded() == m_typed.front().toCaseFolded();
-    });
-    std::vector<QString> texts;
-    texts.reserve(static_cast<size_t>(m_list.GetItemCount()));
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        texts.push_back(displayText(m_list.GetItemTextView(row, 0)));
-    const int row = typedAheadRow(texts, focusedRow(), bOneLetter ? m_typed.left(1) : m_typed);
-    if (row >= 0)
-        focusAndSelect(row);
-}
-
-template <typename View> void ListCtrlView<View>::pressAt(const QPoint& position) {
+template <typename View>
+void ListCtrlView<View>::pressAt(const QPoint& position, bool bRightButton) {
     QModelIndex index = this->indexAt(position);
     // Without full-row selection only the first column's cell stands for its row.
     if (index.isValid() && index.column() != 0 && !selectsWholeRows())
         index = {};
-    if (!index.isValid()) {
-        deselectAll();
-        return;
-    }
-    if (m_pModel->hasCheckBoxes() && checkBoxRect(index.row()).contains(position)) {
-        toggleCheck(index.row());
-        return;
-    }
-    focusAndSelect(index.row());
+    const int row = index.isValid() ? index.row() : -1;
+    RowPress press = bRightButton ? RowPress::RightButton : RowPress::Row;
+    if (!bRightButton && row >= 0 && m_pModel->hasCheckBoxes() &&
+        checkBoxRect(row).contains(position))
+        press = RowPress::CheckBox;
+    m_manager.OnRowPress(m_list, row, press);
 }
 
 template <typename View> void ListCtrlView<View>::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_pModel->list())
-        pressAt(event->position().toPoint());
+    const bool bLeft = event->button() == Qt::LeftButton;
+    if ((bLeft || event->button() == Qt::RightButton) && m_pModel->list())
+        pressAt(event->position().toPoint(), !bLeft);
     event->accept();
 }
 
@@ -320,38 +308,9 @@ template <typename View> void ListCtrlView<View>::mouseMoveEvent(QMouseEvent* ev
 }
 
 template <typename View> void ListCtrlView<View>::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers chord =
-        event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
-    if (!m_pModel->list() || chord) {
-        event->ignore();
-        return;
-    }
-    if (event->key() == Qt::Key_Space) {
-        const int row = focusedRow();
-        if (row >= 0) {
-            if (m_pModel->hasCheckBoxes())
-                toggleCheck(row);
-            else
-                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        }
-        event->accept();
-        return;
-    }
-    // A printable character searches the rows by their text, as a list-view's type-ahead does.
-    if (const QString text = event->text(); !text.isEmpty() && text.front().isPrint()) {
-        typeAhead(text);
-        event->accept();
-        return;
-    }
-    const ListGeometry geometry{m_list.GetItemCount(), rowsPerPage(), isListMode()};
-    const int target = navigatedRow(static_cast<Qt::Key>(event->key()), focusedRow(), geometry);
-    if (target < 0) {
-        // Enter, Escape, F1 and the rest belong to the dialog.
-        event->ignore();
-        return;
-    }
-    focusAndSelect(target);
-    event->accept();
+    // The dialog manager took the list's keys before they came here; Qt's own moves of the
+    // current row would go round the model.
+    event->ignore();
 }
 
 template class ListCtrlView<QListView>;

@@ -2,23 +2,35 @@
 
 #include "CListCtrl.h"
 #include "DialogMetrics.h"
+#include "ListNavigation.h"
 
-#include <QElapsedTimer>
 #include <QListView>
 #include <QTreeView>
 
+class DialogManager;
 class ListCtrlModel;
 class ListRowDelegate;
 class ListSelectionMirror;
 
+// What the dialog manager reads of a list on screen, whichever its mode.
+class ListViewGeometry {
+public:
+    virtual ~ListViewGeometry() = default;
+    // Rows per page (per column in list mode), the top row and the whole columns shown.
+    [[nodiscard]] virtual ListGeometry viewGeometry() const = 0;
+    // The width in design pixels that shows a column's texts whole; -1 in list mode.
+    [[nodiscard]] virtual int fittedDesignWidth(int column) const = 0;
+};
+
 // A list-view control on screen: LVS_LIST as a QListView whose rows flow top to bottom into
 // columns of the control's column width, LVS_REPORT as a QTreeView with the control's columns,
 // whose header dividers set the control's column widths.
-// It shows the control's model and nothing of its own: a click, an arrow key or Space becomes
-// the CListCtrl call a user's action makes, and the row states come back through the model.
-template <typename View> class ListCtrlView : public View {
+// It shows the control's model and nothing of its own: a press is hit-tested and handed to the
+// dialog manager, which also takes the keys, and the row states come back through the model.
+template <typename View> class ListCtrlView : public View, public ListViewGeometry {
 public:
-    ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, QWidget* parent);
+    ListCtrlView(CListCtrl& list, const DialogMetrics& metrics, DialogManager& manager,
+                 QWidget* parent);
     ~ListCtrlView() override;
 
     [[nodiscard]] ListCtrlModel& listModel() const { return *m_pModel; }
@@ -27,6 +39,8 @@ public:
     // A list without scrolling keeps its first row at the top left, whatever gets the focus.
     void scrollTo(const QModelIndex& index,
                   QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible) override;
+    [[nodiscard]] ListGeometry viewGeometry() const override;
+    [[nodiscard]] int fittedDesignWidth(int column) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,12 +63,7 @@ private:
     void followRowState(int row, uint newState);
     void followAllRows();
 
-    void pressAt(const QPoint& position);
-    void toggleCheck(int row);
-    void focusAndSelect(int row);
-    void deselectAll();
-    void typeAhead(const QString& text);
-    [[nodiscard]] int focusedRow() const;
+    void pressAt(const QPoint& position, bool bRightButton);
     [[nodiscard]] int rowsPerPage() const;
     [[nodiscard]] bool isListMode() const;
     [[nodiscard]] bool selectsWholeRows() const;
@@ -66,9 +75,7 @@ private:
     ListCtrlModel* m_pModel;
     ListRowDelegate* m_pDelegate;
     ListSelectionMirror* m_pMirror = nullptr;
-    // What was typed in quick succession, for type-ahead.
-    QString m_typed;
-    QElapsedTimer m_typedClock;
+    DialogManager& m_manager;
 };
 
 // The layout of each mode: rows flowing into columns, or a table with a header.
@@ -76,6 +83,7 @@ template <> void ListCtrlView<QListView>::followModeLayout();
 template <> void ListCtrlView<QTreeView>::followModeLayout();
 template <> void ListCtrlView<QListView>::installHeader();
 template <> void ListCtrlView<QTreeView>::installHeader();
+template <> int ListCtrlView<QListView>::fittedWidth(int column) const;
 template <> int ListCtrlView<QTreeView>::fittedWidth(int column) const;
 template <> QSize ListCtrlView<QListView>::fittedGrid(QSize grid) const;
 template <> QSize ListCtrlView<QTreeView>::fittedGrid(QSize grid) const;

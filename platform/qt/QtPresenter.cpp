@@ -1,8 +1,8 @@
 #include "QtPresenter.h"
 
 #include "CDialog.h"
-#include "DialogWindow.h"
 #include "MessageBox.h"
+#include "QtDialogView.h"
 #include "QtDisplayText.h"
 #include "Resources.h"
 
@@ -52,7 +52,7 @@ int QtPresenter::MessageBox(CWnd* pOwner, const CString& strText, const CString&
 }
 
 void QtPresenter::RunModalLoop(CDialog& dlg) {
-    auto window = std::make_unique<DialogWindow>(dlg, fontFor(dlg));
+    auto window = std::make_unique<QtDialogView>(dlg, fontFor(dlg));
     window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_runs.push_back({&dlg, window.get(), &loop});
@@ -81,11 +81,11 @@ void QtPresenter::ShowHelp(const CString& strHelpFile) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(strHelpFile.GetString())));
 }
 
-DialogWindow* QtPresenter::windowOf(const CDialog& dlg) const {
+QtDialogView* QtPresenter::windowOf(const CDialog& dlg) const {
     return windowOf(&dlg);
 }
 
-DialogWindow* QtPresenter::windowOf(const CWnd* pWnd) const {
+QtDialogView* QtPresenter::windowOf(const CWnd* pWnd) const {
     const auto run = std::find_if(m_runs.begin(), m_runs.end(),
                                   [pWnd](const ModalRun& each) { return each.pDialog == pWnd; });
     return run == m_runs.end() ? nullptr : run->pWindow;
@@ -99,7 +99,7 @@ QFont QtPresenter::fontFor(const CDialog& dlg) const {
 
 QWidget* QtPresenter::ownerWindow(const CWnd* pOwner) const {
     for (const CWnd* pWnd = pOwner; pWnd; pWnd = pWnd->GetParent()) {
-        if (DialogWindow* pWindow = windowOf(pWnd))
+        if (QtDialogView* pWindow = windowOf(pWnd))
             return pWindow;
     }
     // A box without an owner still stands in front of the dialog that is open.

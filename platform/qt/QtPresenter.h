@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class DialogWindow;
+class QtDialogView;
 class QEventLoop;
 
 // Draws the layer's dialogs with Qt Widgets and runs their modal loops; message boxes become
@@ -25,15 +25,15 @@ public:
     void ShowHelp(const CString& strHelpFile) override;
 
     // The window of a dialog whose modal loop runs, or null.
-    [[nodiscard]] DialogWindow* windowOf(const CDialog& dlg) const;
+    [[nodiscard]] QtDialogView* windowOf(const CDialog& dlg) const;
 
 private:
     // The window of the modal run whose dialog is this window, or null.
-    [[nodiscard]] DialogWindow* windowOf(const CWnd* pWnd) const;
+    [[nodiscard]] QtDialogView* windowOf(const CWnd* pWnd) const;
 
     struct ModalRun {
         CDialog* pDialog;
-        DialogWindow* pWindow;
+        QtDialogView* pWindow;
         QEventLoop* pLoop;
     };
 

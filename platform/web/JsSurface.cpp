@@ -6,7 +6,7 @@ namespace {
 
 // Flags of web_create_control, as the page's script reads them.
 enum ControlFlag : int {
-#define PAGE_FLAG(name, value) k##name = value,
+#define PAGE_FLAG(name, value) k##name = (value),
 #include "PageConstants.def"
 };
 
@@ -22,6 +22,7 @@ int FlagsOf(const PageSurface::Control& control) {
     flags |= control.bCheckBoxes ? kCheckBoxes : 0;
     flags |= control.bHeader ? kHeader : 0;
     flags |= control.bGrid ? kGrid : 0;
+    flags |= control.bNoScroll ? kNoScroll : 0;
     return flags;
 }
 
@@ -42,8 +43,8 @@ void JsSurface::SetCaption(const std::string& caption) {
     web_set_caption(caption.c_str());
 }
 
-void JsSurface::SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) {
-    web_set_icon(nWidth, nHeight, rgba.data());
+void JsSurface::SetIcon(bool bShown) {
+    web_set_icon(bShown ? 1 : 0);
 }
 
 void JsSurface::DestroyDialogFrame() {
@@ -102,6 +103,16 @@ void JsSurface::SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
     web_set_row_state(nHandle, nRow, nChecked, bSelected ? 1 : 0, bFocused ? 1 : 0);
 }
 
-int JsSurface::RowsPerPage(int nHandle) {
-    return web_rows_per_page(nHandle);
+ListGeometry JsSurface::ListView(int nHandle) {
+    int view[3] = {1, 0, 1};
+    web_list_view(nHandle, view);
+    ListGeometry geometry;
+    geometry.nRowsPerPage = view[0];
+    geometry.nTopRow = view[1];
+    geometry.nColumnsPerPage = view[2];
+    return geometry;
+}
+
+int JsSurface::FittedColumnWidth(int nHandle, int nColumn) {
+    return web_fitted_width(nHandle, nColumn);
 }

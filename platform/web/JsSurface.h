@@ -10,7 +10,7 @@ public:
     void CreateDialogFrame(const std::string& caption, int nWidth, int nHeight,
                            const std::string& fontFace, int nPointSize, bool bCloseBox) override;
     void SetCaption(const std::string& caption) override;
-    void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) override;
+    void SetIcon(bool bShown) override;
     void DestroyDialogFrame() override;
     void CreateControl(int nHandle, const Control& control) override;
     void SetControlText(int nHandle, const std::string& text, int nMnemonicAt) override;
@@ -23,5 +23,6 @@ public:
     void ClearRows(int nHandle) override;
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override;
     void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) override;
-    int RowsPerPage(int nHandle) override;
+    ListGeometry ListView(int nHandle) override;
+    int FittedColumnWidth(int nHandle, int nColumn) override;
 };

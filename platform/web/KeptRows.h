@@ -16,6 +16,6 @@ struct DrawnRow {
 // and some new. For each row of the new contents, the row of the old contents that shows the same
 // texts and can stay where it is, or -1 for a row to be drawn anew; the rows kept keep their
 // order, so that only the rows that came or went are drawn. Each new row keeps the next old row
-// alike.
+// alike. Linear in the rows.
 [[nodiscard]] std::vector<int> KeptRows(const std::vector<DrawnRow>& oldRows,
                                         const std::vector<DrawnRow>& newRows);

@@ -6,7 +6,8 @@ void web_measure_font(const char* face, int pointSize, double* averageWidth, dou
 void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,
                       int closeBox);
 void web_set_caption(const char* caption);
-void web_set_icon(int width, int height, const unsigned char* rgba);
+// The title bar's icon shown (the page's own) or taken away.
+void web_set_icon(int shown);
 void web_destroy_frame();
 void web_create_control(int handle, int kind, int left, int top, int width, int height,
                         const char* text, int mnemonicAt, const char* name, int flags,
@@ -21,7 +22,9 @@ void web_remove_row(int handle, int row);
 void web_clear_rows(int handle);
 void web_set_cell_text(int handle, int row, int column, const char* text);
 void web_set_row_state(int handle, int row, int checked, int selected, int focused);
-int web_rows_per_page(int handle);
+// Rows per page (per column in list mode), the top row, whole columns shown.
+void web_list_view(int handle, int* view);
+int web_fitted_width(int handle, int column);
 
 // These wait: the modal loop is suspended until the page has something for it.
 void web_next_event(void* event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListNavigation.h"
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 class PageSurface {
 public:
     enum class Kind {
-#define PAGE_KIND(name, value) name = value,
+#define PAGE_KIND(name, value) name = (value),
 #include "PageConstants.def"
     };
 
@@ -32,6 +34,8 @@ public:
         bool bCheckBoxes = false;
         bool bHeader = false;
         bool bGrid = false;
+        // A list that never scrolls: all its rows are fitted into its area.
+        bool bNoScroll = false;
         // In hundredths of a pixel, so that rows add up to the list's height.
         int nRowHeight = 0;
     };
@@ -50,8 +54,8 @@ public:
     virtual void CreateDialogFrame(const std::string& caption, int nWidth, int nHeight,
                                    const std::string& fontFace, int nPointSize, bool bCloseBox) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
-    // The title bar's icon: RGBA rows; an empty picture takes it away.
-    virtual void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) = 0;
+    // The title bar's icon, the page's own picture of the program's icon, shown or not.
+    virtual void SetIcon(bool bShown) = 0;
     virtual void DestroyDialogFrame() = 0;
 
     virtual void CreateControl(int nHandle, const Control& control) = 0;
@@ -69,6 +73,9 @@ public:
     virtual void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
                              bool bFocused) = 0;
     // In list mode the first column's width is the width of every column the rows flow into.
-    // Whole rows the list shows at once (a column's rows in list mode).
-    virtual int RowsPerPage(int nHandle) = 0;
+    // How the list is scrolled: the whole rows it shows at once (a column's rows in list mode),
+    // its top row and the whole columns it shows; nRows and bListMode are left to the caller.
+    virtual ListGeometry ListView(int nHandle) = 0;
+    // The width in pixels that shows the whole of the column's texts, its heading among them.
+    virtual int FittedColumnWidth(int nHandle, int nColumn) = 0;
 };

@@ -4,12 +4,12 @@
 // and what each field means are in PageConstants.def, shared with the page's script.
 struct WebEvent {
     enum Type : int {
-#define PAGE_EVENT(name, value) name = value,
+#define PAGE_EVENT(name, value) name = (value),
 #include "PageConstants.def"
     };
-    // Where on a row a press landed (nFlags of a RowPress).
+    // Where on a list a press landed and with which button (nFlags of a RowPress).
     enum Press : int {
-#define PAGE_PRESS(name, value) k##name = value,
+#define PAGE_PRESS(name, value) k##name = (value),
 #include "PageConstants.def"
     };
     int nType = None;

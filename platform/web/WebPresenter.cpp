@@ -1,10 +1,10 @@
 #include "WebPresenter.h"
 
 #include "CDialog.h"
-#include "DialogView.h"
 #include "DisplayText.h"
 #include "MessageBox.h"
 #include "PageBridge.h"
+#include "WebDialogView.h"
 #include "WebKeys.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void WebPresenter::RunModalLoop(CDialog& dlg) {
     m_runs.push_back({&dlg, false, nullptr});
     const size_t nRun = m_runs.size() - 1;
     {
-        DialogView view(dlg, m_surface);
+        WebDialogView view(dlg, m_surface);
         m_runs[nRun].pView = &view;
         web_ready();
         while (!m_runs[nRun].bEnded && !dlg.IsEnded()) {

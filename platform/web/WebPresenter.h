@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class DialogView;
+class WebDialogView;
 
 // Draws the layer's dialogs as elements of the page and runs their modal loops on the page's
 // events; a message box is a modal box of the page, and help opens in a new tab. The modal
@@ -32,7 +32,7 @@ private:
     struct ModalRun {
         CDialog* pDialog;
         bool bEnded;
-        DialogView* pView;
+        WebDialogView* pView;
     };
 
     JsSurface m_surface;

@@ -5,9 +5,6 @@
 #include "NativeDialog.h"
 #include "Win32Presenter.h"
 
-#include <filesystem>
-#include <system_error>
-
 int main(int argc, char* argv[]) {
     CWinApp* pApp = AfxGetApp();
     if (!pApp)
@@ -15,8 +12,7 @@ int main(int argc, char* argv[]) {
     Win32Presenter presenter;
     pApp->SetPresenter(&presenter);
     const std::string helpFile = native::ExecutableFolder() + "help\\index.html";
-    std::error_code error;
-    if (std::filesystem::exists(helpFile, error))
+    if (native::FileExists(helpFile))
         pApp->m_strHelpFilePath = CString(helpFile);
     const int nExitCode = AfxWinMain(argc, argv);
     pApp->SetPresenter(nullptr);

@@ -4,7 +4,9 @@
 #include "NativeDialog.h"
 
 #include "DialogTemplateBytes.h"
-#include "NativeListInput.h"
+#include "NativeAccessibleNames.h"
+#include "NativeFit.h"
+#include "NativeListKeys.h"
 
 #include <windows.h>
 
@@ -22,8 +24,6 @@ constexpr UINT kDpiChanged = 0x02E0; // WM_DPICHANGED
 // Posted to the dialog: the system has rescaled it, and the lists' columns follow.
 constexpr UINT kRescaleColumns = WM_APP + 1;
 constexpr std::u16string_view kListClass = u"SysListView32";
-// The design pixels' base units: the classic dialog font at 96 dpi.
-constexpr int kDesignBaseUnitX = 6;
 
 const wchar_t* Wide(const std::u16string& text) {
     return reinterpret_cast<const wchar_t*>(text.c_str());
@@ -37,7 +37,11 @@ struct NativeDialog::Impl {
     // Each control's window, in template order; null where the system made none.
     std::vector<HWND> controls;
     std::vector<bool> isList;
-    // A list-mode list's column width in pixels, 0 for the control's own.
+    // Each control's name for a screen reader from the template; empty for its own text.
+    std::vector<std::u16string> accessibleNames;
+    // A list-mode list's column width in pixels, 0 for the control's own: the layer's, and
+    // what the list got after fitting its rows.
+    std::vector<int> listModeWanted;
     std::vector<int> listModeWidth;
     HICON hIconBig = nullptr;
     HICON hIconSmall = nullptr;
@@ -66,17 +70,15 @@ struct NativeDialog::Impl {
             return nullptr;
         return controls[static_cast<size_t>(nControl)];
     }
-    // Design pixels to the dialog's own pixels, by its real font's base units.
+    // Design pixels to the dialog's own pixels, by the DPI of its monitor.
     [[nodiscard]] int ToPixels(int nDesign) const {
-        RECT units{0, 0, 4, 8};
-        MapDialogRect(hDlg, &units);
-        return MulDiv(nDesign, units.right, kDesignBaseUnitX);
+        return MulDiv(nDesign, DpiOf(hDlg), kDesignDpi);
     }
     [[nodiscard]] int ToDesign(int nPixels) const {
-        RECT units{0, 0, 4, 8};
-        MapDialogRect(hDlg, &units);
-        return units.right > 0 ? MulDiv(nPixels, kDesignBaseUnitX, units.right) : nPixels;
+        return MulDiv(nPixels, kDesignDpi, DpiOf(hDlg));
     }
+    // A list-mode list that cannot scroll shows all its rows, whatever its look and scale.
+    void FitRows(int nControl);
 
     void CollectControls(const DialogLayout& layout);
     void ReportColumnWidths(HWND hList, int nControl);
@@ -96,6 +98,7 @@ void NativeDialog::Impl::CollectControls(const DialogLayout& layout) {
         controls.push_back(hChild);
         const bool bList = hChild && control.className == kListClass;
         isList.push_back(bList);
+        listModeWanted.push_back(0);
         listModeWidth.push_back(0);
         if (bList) {
             SetWindowSubclass(hChild, ListProc, kListSubclassID, reinterpret_cast<DWORD_PTR>(this));
@@ -108,6 +111,20 @@ void NativeDialog::Impl::CollectControls(const DialogLayout& layout) {
         if (hChild)
             hChild = GetWindow(hChild, GW_HWNDNEXT);
     }
+}
+
+void NativeDialog::Impl::FitRows(int nControl) {
+    const HWND hList = ListAt(nControl);
+    if (!hList)
+        return;
+    const LONG style = GetWindowLongW(hList, GWL_STYLE);
+    const auto nIndex = static_cast<size_t>(nControl);
+    if ((style & LVS_TYPEMASK) != LVS_LIST || !(style & LVS_NOSCROLL) || !listModeWanted[nIndex])
+        return;
+    const bool bWasShowing = bShowingState;
+    bShowingState = true;
+    listModeWidth[nIndex] = FitListModeRows(hList, listModeWanted[nIndex]);
+    bShowingState = bWasShowing;
 }
 
 void NativeDialog::Impl::AnswerDisplayInfo(NMLVDISPINFOW& info) {
@@ -207,46 +224,37 @@ LRESULT CALLBACK NativeDialog::Impl::ListProc(HWND hWnd, UINT message, WPARAM wP
     // changes its state and has it shown here.
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        SetFocus(hWnd);
-        const ListHit hit = HitTestList(hWnd, lParam);
-        self->events.PressRow(nControl, hit.nRow, hit.bOnCheckBox);
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK: {
-        // A right click selects its row, as the list would itself, and never ticks a box.
         SetFocus(hWnd);
-        self->events.PressRow(nControl, HitTestList(hWnd, lParam).nRow, false);
+        const ListHit hit = HitTestList(hWnd, lParam);
+        const bool bRight = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+        self->events.PressRow(nControl, hit.nRow, hit.bOnCheckBox && !bRight, bRight);
         return 0;
     }
     case WM_LBUTTONUP:
         return 0;
     case WM_KEYDOWN: {
-        const int nTarget =
-            NavigatedRow(hWnd, static_cast<UINT>(wParam), self->events.FocusedRow(nControl));
-        const bool bListKey = wParam == VK_SPACE || nTarget != kNotNavigation;
-        if (!bListKey)
+        if (!IsListKey(static_cast<UINT>(wParam)))
             break;
         // With Ctrl the list would move its focus or selection on its own, apart from the
         // model: those chords do nothing.
         if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
             return 0;
-        if (wParam == VK_SPACE) {
-            self->events.ToggleFocusedRow(nControl);
-            return 0;
-        }
-        if (nTarget >= 0) {
-            self->events.MoveToRow(nControl, nTarget);
-            ListView_EnsureVisible(hWnd, nTarget, FALSE);
-        }
+        if (!self->events.ListKey(nControl, static_cast<unsigned>(wParam),
+                                  GetKeyState(VK_SHIFT) < 0, 0))
+            break;
+        ListView_EnsureVisible(hWnd, ListView_GetNextItem(hWnd, -1, LVNI_FOCUSED), FALSE);
         return 0;
     }
     case WM_CHAR:
+        // Space was a key of its own.
         if (wParam == L' ')
             return 0;
-        if (wParam > L' ' && wParam != 0x7F) {
-            self->events.TypeAhead(nControl, static_cast<char16_t>(wParam));
+        if (wParam > L' ' && wParam != 0x7F &&
+            self->events.ListKey(nControl, 0, false, static_cast<char16_t>(wParam))) {
+            ListView_EnsureVisible(hWnd, ListView_GetNextItem(hWnd, -1, LVNI_FOCUSED), FALSE);
             return 0;
         }
         break;
@@ -282,6 +290,7 @@ NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
                            const NativeDialog* pOwner)
     : m_pImpl(std::make_unique<Impl>(events)) {
     DialogLayout shown = layout;
+    shown.fontFace = ScalableDialogFace(layout.fontFace, layout.nPointSize);
     // The dialog stays hidden until its modal loop runs; the lists are virtual and in the
     // layer's order, which has already sorted them.
     shown.dwStyle &= ~static_cast<std::uint32_t>(WS_VISIBLE);
@@ -296,12 +305,17 @@ NativeDialog::NativeDialog(const DialogLayout& layout, DialogEvents& events,
     m_pImpl->hDlg = CreateDialogIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), hOwner,
         &Impl::DialogProc, reinterpret_cast<LPARAM>(m_pImpl.get()));
-    if (m_pImpl->hDlg)
-        m_pImpl->CollectControls(layout);
+    if (!m_pImpl->hDlg)
+        return;
+    m_pImpl->CollectControls(layout);
+    for (const ControlLayout& control : layout.controls)
+        m_pImpl->accessibleNames.push_back(control.accessibleName);
+    GiveAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames, m_pImpl->isList);
 }
 
 NativeDialog::~NativeDialog() {
     if (m_pImpl->hDlg) {
+        ForgetAccessibleNames(m_pImpl->controls, m_pImpl->accessibleNames);
         SetWindowLongPtrW(m_pImpl->hDlg, DWLP_USER, 0);
         DestroyWindow(m_pImpl->hDlg);
     }
@@ -374,10 +388,23 @@ void NativeDialog::SetColumns(int nControl, const std::vector<ListColumn>& colum
     }
     // A list-mode list shows no header: its one width is the width of its columns of rows.
     if ((GetWindowLongW(hList, GWL_STYLE) & LVS_TYPEMASK) == LVS_LIST && !columns.empty()) {
-        impl.listModeWidth[static_cast<size_t>(nControl)] = impl.ToPixels(columns.front().nWidth);
-        ListView_SetColumnWidth(hList, 0, impl.listModeWidth[static_cast<size_t>(nControl)]);
+        const auto nIndex = static_cast<size_t>(nControl);
+        impl.listModeWanted[nIndex] = impl.listModeWidth[nIndex] =
+            impl.ToPixels(columns.front().nWidth);
+        ListView_SetColumnWidth(hList, 0, impl.listModeWidth[nIndex]);
+        impl.FitRows(nControl);
     }
     impl.bShowingState = false;
+}
+
+void NativeDialog::PlaceControl(int nControl, int x, int y, int cx, int cy) {
+    Impl& impl = *m_pImpl;
+    const HWND hWnd = nControl >= 0 ? impl.ControlAt(nControl) : nullptr;
+    if (!hWnd)
+        return;
+    MoveWindow(hWnd, impl.ToPixels(x), impl.ToPixels(y), impl.ToPixels(cx), impl.ToPixels(cy),
+               TRUE);
+    impl.FitRows(nControl);
 }
 
 void NativeDialog::SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSelect) {
@@ -385,7 +412,11 @@ void NativeDialog::SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSel
         const DWORD dwMask = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
         const DWORD dwStyle =
             (bCheckBoxes ? LVS_EX_CHECKBOXES : 0) | (bFullRowSelect ? LVS_EX_FULLROWSELECT : 0);
-        ListView_SetExtendedListViewStyleEx(hList, dwMask, dwStyle);
+        // A list that made its check boxes anew lays out its rows anew.
+        if ((ListView_GetExtendedListViewStyle(hList) & dwMask) != dwStyle) {
+            ListView_SetExtendedListViewStyleEx(hList, dwMask, dwStyle);
+            m_pImpl->FitRows(nControl);
+        }
     }
 }
 
@@ -401,6 +432,7 @@ void NativeDialog::SetRowCount(int nControl, int nRows) {
     }
     m_pImpl->bShowingState = true;
     ListView_SetItemCountEx(hList, nRows, LVSICF_NOSCROLL);
+    m_pImpl->FitRows(nControl);
     m_pImpl->bShowingState = false;
 }
 
@@ -432,6 +464,21 @@ void NativeDialog::ShowSelection(int nControl, const std::vector<int>& selected,
 void NativeDialog::RedrawRow(int nControl, int nRow) {
     if (HWND hList = m_pImpl->ListAt(nControl))
         ListView_RedrawItems(hList, nRow, nRow);
+}
+
+ListView NativeDialog::ViewOf(int nControl) const {
+    const HWND hList = m_pImpl->ListAt(nControl);
+    return hList ? ViewOfList(hList) : ListView{};
+}
+
+int NativeDialog::FocusedControl() const {
+    return m_pImpl->IndexOf(GetFocus());
+}
+
+void NativeDialog::FocusControl(int nControl) {
+    const HWND hControl = m_pImpl->ControlAt(nControl);
+    if (hControl && nControl >= 0)
+        SendMessageW(m_pImpl->hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hControl), TRUE);
 }
 
 void NativeDialog::RunModal(bool bFocusFirstTabStop) {

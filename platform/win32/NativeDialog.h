@@ -18,6 +18,8 @@ struct ControlLayout {
     std::uint32_t dwStyle = 0;
     std::uint32_t dwExStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
+    // What a screen reader says for it; empty for its text.
+    std::u16string accessibleName;
 };
 
 struct DialogLayout {
@@ -30,9 +32,17 @@ struct DialogLayout {
     std::vector<ControlLayout> controls;
 };
 
+// How a list is scrolled: whole rows a page (a column's in list mode), its top row, and in list
+// mode the whole columns shown.
+struct ListView {
+    int nRowsPerPage = 1;
+    int nTopRow = 0;
+    int nColumnsPerPage = 1;
+};
+
 struct ListColumn {
     std::u16string heading;
-    int nWidth = 0; // design pixels: the pixels of the classic dialog font at 96 dpi
+    int nWidth = 0; // design pixels: the pixels of a 96-dpi screen
 };
 
 // What the system's dialog tells the layer: the user's actions, and the questions a virtual
@@ -53,15 +63,12 @@ public:
     [[nodiscard]] virtual std::u16string RowText(int nControl, int nRow, int nColumn) = 0;
     // 1 checked, 0 unchecked, -1 without a check box.
     [[nodiscard]] virtual int RowCheck(int nControl, int nRow) = 0;
-    [[nodiscard]] virtual int FocusedRow(int nControl) = 0;
-    // A click on a row (-1: below the rows), on its check box or elsewhere on it.
-    virtual void PressRow(int nControl, int nRow, bool bOnCheckBox) = 0;
-    // Space: the focused row's check box, or its selection.
-    virtual void ToggleFocusedRow(int nControl) = 0;
-    // An arrow, paging or Home/End key moved to this row.
-    virtual void MoveToRow(int nControl, int nRow) = 0;
-    // A printable character typed into a list.
-    virtual void TypeAhead(int nControl, char16_t ch) = 0;
+    // A press on a row (-1: where there is none), on its check box or elsewhere on it, with
+    // the left or the right button.
+    virtual void PressRow(int nControl, int nRow, bool bOnCheckBox, bool bRightButton) = 0;
+    // A key pressed in a list (a virtual key, or 0 and the character it typed); false when the
+    // list's own handling should have it.
+    virtual bool ListKey(int nControl, unsigned nKey, bool bShift, char16_t ch) = 0;
     // The user dragged or fitted a column's edge.
     virtual void OnColumnResized(int nControl, int nColumn, int nWidth) = 0;
 };
@@ -85,12 +92,19 @@ public:
     void SetEnabled(int nControl, bool bEnabled);
     void SetIcon(unsigned nResourceID);
 
+    // Where the layer moved a control, in design pixels, scaled by the dialog's DPI.
+    void PlaceControl(int nControl, int x, int y, int cx, int cy);
     void SetColumns(int nControl, const std::vector<ListColumn>& columns);
     void SetListStyle(int nControl, bool bCheckBoxes, bool bFullRowSelect);
     void SetRowCount(int nControl, int nRows);
     // The rows the layer has selected, and its focused row (-1: none).
     void ShowSelection(int nControl, const std::vector<int>& selected, int nFocused);
     void RedrawRow(int nControl, int nRow);
+    [[nodiscard]] ListView ViewOf(int nControl) const;
+
+    // The control with the focus (-1: none of them), and the focus moved as Tab moves it.
+    [[nodiscard]] int FocusedControl() const;
+    void FocusControl(int nControl);
 
     // Shows the dialog centred on its monitor and runs its modal loop until EndModal.
     void RunModal(bool bFocusFirstTabStop);
@@ -106,12 +120,14 @@ private:
 int ShowMessageBox(const NativeDialog* pOwner, const std::u16string& text,
                    const std::u16string& caption, unsigned nType);
 
-// Opens a document with the program the user chose for it. The path is in the system's
-// 8-bit code page, as the layer's file names are.
+// Opens a document with the program the user chose for it. The path is a host path of the
+// layer's (UTF-8, or the system's code page where it is not UTF-8).
 void OpenWithShell(const std::string& path);
 
-// The folder of the running executable, in the system's 8-bit code page, ending in '\'.
+// The folder of the running executable as a UTF-8 host path, ending in '\'.
 [[nodiscard]] std::string ExecutableFolder();
+// Whether anything exists at a host path.
+[[nodiscard]] bool FileExists(const std::string& path);
 
 // Registers the common controls the dialogs use; once, before the first dialog.
 void InitialiseControls();

@@ -2,6 +2,7 @@
 // services that are not the dialog.
 
 #include "NativeDialog.h"
+#include "os/FileSystem.h"
 
 #include <windows.h>
 
@@ -22,15 +23,16 @@ void OpenWithShell(const std::string& path) {
     // Some of the handlers the shell may pick are COM objects, which need an apartment.
     const HRESULT hrCom =
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", os::WidePath(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     if (SUCCEEDED(hrCom))
         CoUninitialize();
 }
 
 std::string ExecutableFolder() {
-    std::string path(MAX_PATH, '\0');
+    // Wide, so that a folder named outside the system's code page is found all the same.
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (n == 0)
             return {};
         if (n < path.size()) {
@@ -39,8 +41,12 @@ std::string ExecutableFolder() {
         }
         path.resize(path.size() * 2);
     }
-    path.resize(path.find_last_of("\\/") + 1);
-    return path;
+    path.resize(path.find_last_of(L"\\/") + 1);
+    return os::Utf8Path(path);
+}
+
+bool FileExists(const std::string& path) {
+    return GetFileAttributesW(os::WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 void InitialiseControls() {

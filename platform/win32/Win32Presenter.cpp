@@ -1,9 +1,9 @@
 #include "Win32Presenter.h"
 
 #include "CDialog.h"
-#include "DialogBridge.h"
 #include "DisplayText.h"
 #include "NativeDialog.h"
+#include "Win32DialogView.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Win32Presenter::~Win32Presenter() = default;
 
 int Win32Presenter::MessageBox(CWnd* pOwner, const CString& strText, const CString& strCaption,
                                UINT nType) {
-    const DialogBridge* pRun = nullptr;
+    const Win32DialogView* pRun = nullptr;
     for (const CWnd* pWnd = pOwner; pWnd && !pRun; pWnd = pWnd->GetParent())
         pRun = RunOf(pWnd);
     // A box without an owner still stands in front of the dialog that is open.
@@ -28,8 +28,8 @@ int Win32Presenter::MessageBox(CWnd* pOwner, const CString& strText, const CStri
 }
 
 void Win32Presenter::RunModalLoop(CDialog& dlg) {
-    const DialogBridge* pOwner = m_runs.empty() ? nullptr : m_runs.back();
-    DialogBridge bridge(dlg, pOwner ? &pOwner->Native() : nullptr);
+    const Win32DialogView* pOwner = m_runs.empty() ? nullptr : m_runs.back();
+    Win32DialogView bridge(dlg, pOwner ? &pOwner->Native() : nullptr);
     if (!bridge.Native().IsValid())
         return;
     m_runs.push_back(&bridge);
@@ -39,7 +39,7 @@ void Win32Presenter::RunModalLoop(CDialog& dlg) {
 }
 
 void Win32Presenter::EndModalLoop(CDialog& dlg) {
-    if (DialogBridge* pRun = RunOf(&dlg))
+    if (Win32DialogView* pRun = RunOf(&dlg))
         pRun->Native().EndModal();
 }
 
@@ -48,9 +48,9 @@ void Win32Presenter::ShowHelp(const CString& strHelpFile) {
         native::OpenWithShell(strHelpFile.str());
 }
 
-DialogBridge* Win32Presenter::RunOf(const CWnd* pWnd) const {
-    const auto run = std::find_if(m_runs.begin(), m_runs.end(), [pWnd](const DialogBridge* pRun) {
-        return pRun->Dialog() == pWnd;
-    });
+Win32DialogView* Win32Presenter::RunOf(const CWnd* pWnd) const {
+    const auto run =
+        std::find_if(m_runs.begin(), m_runs.end(),
+                     [pWnd](const Win32DialogView* pRun) { return pRun->Dialog() == pWnd; });
     return run == m_runs.end() ? nullptr : *run;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class DialogBridge;
+class Win32DialogView;
 
 // Shows the layer's dialogs as the system's own dialogs and runs their modal loops with the
 // system's dialog manager; message boxes are the system's, and help opens with the shell.
@@ -23,8 +23,8 @@ public:
     void ShowHelp(const CString& strHelpFile) override;
 
 private:
-    [[nodiscard]] DialogBridge* RunOf(const CWnd* pWnd) const;
+    [[nodiscard]] Win32DialogView* RunOf(const CWnd* pWnd) const;
 
     // The dialogs whose modal loops run, the innermost last.
-    std::vector<DialogBridge*> m_runs;
+    std::vector<Win32DialogView*> m_runs;
 };

@@ -76,7 +76,7 @@ TEST_P(CheckBrokenFiles, ProduceExactlyTheirDiagnostics) {
 std::string Capacity(int records) {
     std::string text;
     for (int k = 0; k < records; ++k)
-        text += CrLf({"W" + std::to_string(k), "Helm", "Dern", "Text", ""});
+        text += CrLf({testing_support::Numbered("W", k), "Helm", "Dern", "Text", ""});
     return text;
 }
 

@@ -16,7 +16,7 @@ using testing_support::CrLf;
 inline std::string RuneNames() {
     std::string text = CrLf({"Dern", "Alm", "Tib", "Ost", "Hov", "Pem", "Gav", "Wen"});
     for (int i = 9; i <= 33; ++i)
-        text += "R" + std::to_string(i) + "\r\n";
+        text += testing_support::Numbered("R", i) + "\r\n";
     return text;
 }
 

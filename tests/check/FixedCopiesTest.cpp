@@ -253,7 +253,10 @@ TEST(FixedCopies, TakeTheProgramsNamesAndSayWhatIsMissing) {
 
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("runenames.txt: not copied: cannot open"), std::string::npos) << run.out;
+#ifndef _WIN32
+    // Where names ignore case, the file is found under the name asked for.
     EXPECT_NE(run.out.find("runewords.txt: copied from "), std::string::npos) << run.out;
+#endif
     EXPECT_EQ(ReadFile(copies.path() / kRunewordsFile), Runewords());
     EXPECT_EQ(ReadFile(copies.path() / kItemTypesFile), ItemTypes());
     EXPECT_FALSE(fs::exists(copies.path() / kRuneNamesFile));

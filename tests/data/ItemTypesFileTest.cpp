@@ -7,6 +7,7 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::Numbered;
 
 struct Item {
     std::string name;
@@ -45,14 +46,14 @@ TEST_P(ItemTypesFile, ReadsGroupsAndCountsByTheByteRules) {
 std::string Many(int count) {
     std::string text = "*\r\n";
     for (int i = 0; i < count; ++i)
-        text += "3T" + std::to_string(i) + "\r\n";
+        text += Numbered("3T", i) + "\r\n";
     return text + "*\r\n4Late\r\n";
 }
 
 std::vector<Item> ManyItems() {
     std::vector<Item> items;
     for (int i = 0; i < 18; ++i)
-        items.push_back({"T" + std::to_string(i), 3, 2});
+        items.push_back({Numbered("T", i), 3, 2});
     return items;
 }
 

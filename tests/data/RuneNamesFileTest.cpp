@@ -7,6 +7,8 @@
 
 namespace {
 
+using testing_support::Numbered;
+
 struct RuneNamesCase {
     const char* title;
     std::string bytes;
@@ -17,7 +19,7 @@ struct RuneNamesCase {
 std::string Lines(int count, const char* end) {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += "R" + std::to_string(i) + end;
+        text += Numbered("R", i) + end;
     return text;
 }
 
@@ -36,7 +38,7 @@ TEST_P(RuneNamesFile, FillsAll33SlotsByTheLineRule) {
 std::vector<std::string> Names(int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
-        names.push_back("R" + std::to_string(i));
+        names.push_back(Numbered("R", i));
     return names;
 }
 

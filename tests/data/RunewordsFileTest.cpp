@@ -7,12 +7,13 @@
 namespace {
 
 using testing_support::CrLf;
+using testing_support::Numbered;
 
 // 33 names, so that an empty token matches no rune.
 std::string RuneNames() {
     std::string text = CrLf({"Vel", "Orn", "Tusk", "Ka", "Mir", "Zed", "Pyx"});
     for (int i = 7; i < 33; ++i)
-        text += "R" + std::to_string(i) + "\r\n";
+        text += Numbered("R", i) + "\r\n";
     return text;
 }
 const std::string kRunes = RuneNames();
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunewordsFileCapacity, ReadsAtMost168Records) {
     std::string bytes;
     for (int k = 0; k < 170; ++k)
-        bytes += CrLf({"W" + std::to_string(k), "Helm", "Vel", "D", ""});
+        bytes += CrLf({Numbered("W", k), "Helm", "Vel", "D", ""});
     const auto data = LoadData(kRunes, bytes, std::nullopt);
     EXPECT_EQ(data->FindRuneword("W167"), 167);
     EXPECT_EQ(data->FindRuneword("W168"), -1);

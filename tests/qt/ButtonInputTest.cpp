@@ -54,11 +54,11 @@ TEST_P(ShortcutButtons, ArePressedByTheMouse) {
     EXPECT_EQ(commands, std::vector<int>{GetParam().nID});
 }
 
-TEST_P(ShortcutButtons, ArePressedByTheirMnemonicWithoutTakingTheFocus) {
+TEST_P(ShortcutButtons, ArePressedByTheirMnemonicAndTakeTheFocus) {
     Open();
     Key(GetParam().mnemonic, Qt::AltModifier);
     EXPECT_EQ(commands, std::vector<int>{GetParam().nID});
-    EXPECT_EQ(QApplication::focusWidget(), &RuneView());
+    EXPECT_EQ(QApplication::focusWidget(), &Button(GetParam().nID));
 }
 
 TEST_P(ShortcutButtons, ArePressedByTheirPlainLetterWhileAButtonHasTheFocus) {
@@ -66,7 +66,7 @@ TEST_P(ShortcutButtons, ArePressedByTheirPlainLetterWhileAButtonHasTheFocus) {
     Button(IDOK).setFocus(Qt::TabFocusReason);
     Key(GetParam().mnemonic);
     EXPECT_EQ(commands, std::vector<int>{GetParam().nID});
-    EXPECT_EQ(QApplication::focusWidget(), &Button(IDOK));
+    EXPECT_EQ(QApplication::focusWidget(), &Button(GetParam().nID));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShortcutButtons, ::testing::ValuesIn(kShortcutButtons),
@@ -107,7 +107,9 @@ TEST_P(PlainLetters, PressTheirButtonOnlyWhileAButtonHasTheFocus) {
     Key(GetParam().key, GetParam().modifiers);
     EXPECT_EQ(commands,
               GetParam().nPressedID ? std::vector<int>{GetParam().nPressedID} : std::vector<int>{});
-    EXPECT_EQ(QApplication::focusWidget(), pFocus);
+    // A pressed button takes the focus; otherwise it stays.
+    EXPECT_EQ(QApplication::focusWidget(),
+              GetParam().nPressedID ? Widget(GetParam().nPressedID) : pFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, PlainLetters, ::testing::ValuesIn(kPlainLetters),

@@ -105,8 +105,9 @@ TEST_P(DividerDrags, SetTheColumnsWidthInTheControlAndLeaveTheOthers) {
         << "the view shows the control's width";
     EXPECT_LE(std::abs(ShownWidth(drag.column) - wanted), 1) << "the divider follows the mouse";
     for (int column = 0; column < 3; ++column) {
-        if (column != drag.column)
+        if (column != drag.column) {
             EXPECT_EQ(Words().GetColumnWidth(column), widthsBefore[column]) << column;
+        }
     }
 }
 
@@ -206,8 +207,9 @@ TEST_P(CellTooltips, ShowTheWholeTextOnlyWhileTheCellCutsItOff) {
     QApplication::sendEvent(&area, &rested);
 
     EXPECT_EQ(QToolTip::isVisible(), GetParam().bCutOff);
-    if (GetParam().bCutOff)
+    if (GetParam().bCutOff) {
         EXPECT_EQ(QToolTip::text().toStdString(), text.str());
+    }
     QToolTip::hideText();
 }
 

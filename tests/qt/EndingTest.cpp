@@ -12,10 +12,10 @@ using namespace testing_support;
 // The dialog run modally, as the program runs it; the action is the user's.
 class Ending : public ::testing::Test {
 protected:
-    INT_PTR RunModal(const std::function<void(DialogWindow&)>& action) {
+    INT_PTR RunModal(const std::function<void(QtDialogView&)>& action) {
         const CurrentDirScope cwd(SampleDir());
         QTimer::singleShot(0, [&] {
-            DialogWindow* pWindow = installed.presenter.windowOf(dlg);
+            QtDialogView* pWindow = installed.presenter.windowOf(dlg);
             ASSERT_NE(pWindow, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
             action(*pWindow);
@@ -29,7 +29,7 @@ protected:
     }
 
 public:
-    static void Press(DialogWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    static void Press(QtDialogView& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, key,
                         modifiers);
     }
@@ -41,7 +41,7 @@ protected:
 
 struct WayToEnd {
     const char* name;
-    std::function<void(DialogWindow&)> action;
+    std::function<void(QtDialogView&)> action;
     INT_PTR nExpected;
 };
 
@@ -61,26 +61,26 @@ TEST_P(WaysToEnd, EndTheModalLoopWithTheirCode) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, WaysToEnd,
     ::testing::Values(
-        WayToEnd{"EnterOnTheRuneList", [](DialogWindow& w) { Ending::Press(w, Qt::Key_Return); },
+        WayToEnd{"EnterOnTheRuneList", [](QtDialogView& w) { Ending::Press(w, Qt::Key_Return); },
                  IDOK},
         WayToEnd{"EnterOnTheDescription",
-                 [](DialogWindow& w) {
+                 [](QtDialogView& w) {
                      w.controlWidget(IDC_DESCRIPTION)->setFocus();
                      Ending::Press(w, Qt::Key_Enter);
                  },
                  IDOK},
         WayToEnd{"ClickOnExit",
-                 [](DialogWindow& w) { QTest::mouseClick(w.controlWidget(IDOK), Qt::LeftButton); },
+                 [](QtDialogView& w) { QTest::mouseClick(w.controlWidget(IDOK), Qt::LeftButton); },
                  IDOK},
-        WayToEnd{"Escape", [](DialogWindow& w) { Ending::Press(w, Qt::Key_Escape); }, IDCANCEL},
-        WayToEnd{"CloseBox", [](DialogWindow& w) { w.close(); }, IDCANCEL},
-        WayToEnd{"AltF4", [](DialogWindow& w) { Ending::Press(w, Qt::Key_F4, Qt::AltModifier); },
+        WayToEnd{"Escape", [](QtDialogView& w) { Ending::Press(w, Qt::Key_Escape); }, IDCANCEL},
+        WayToEnd{"CloseBox", [](QtDialogView& w) { w.close(); }, IDCANCEL},
+        WayToEnd{"AltF4", [](QtDialogView& w) { Ending::Press(w, Qt::Key_F4, Qt::AltModifier); },
                  IDCANCEL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Ending, EnterOnAnotherPushButtonPressesThatButtonInstead) {
     int nCommonChecked = -1;
-    const INT_PTR result = RunModal([&](DialogWindow& w) {
+    const INT_PTR result = RunModal([&](QtDialogView& w) {
         w.controlWidget(IDC_COMMON)->setFocus();
         Press(w, Qt::Key_Return);
         nCommonChecked = 0;
@@ -95,7 +95,7 @@ TEST_F(Ending, EnterOnAnotherPushButtonPressesThatButtonInstead) {
 }
 
 TEST_F(Ending, TheDialogShowsWhatOnInitDialogSetUpWithTheFocusOnTheRuneList) {
-    RunModal([&](DialogWindow& w) {
+    RunModal([&](QtDialogView& w) {
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), w.controlWidget(IDC_RUNE_LIST));
         const auto* pRunes = static_cast<QAbstractItemView*>(w.controlWidget(IDC_RUNE_LIST));

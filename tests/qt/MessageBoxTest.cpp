@@ -39,10 +39,10 @@ TEST(MessageBoxes, MissingFilesShowThreeBoxesInOrderBeforeTheDialog) {
             for (QAbstractButton* pButton : pBox->buttons())
                 box.buttons.push_back(pButton->text().remove(u'&').toStdString());
             for (const QWidget* pTop : QApplication::topLevelWidgets())
-                box.bDialogVisible |= qobject_cast<const DialogWindow*>(pTop) && pTop->isVisible();
+                box.bDialogVisible |= qobject_cast<const QtDialogView*>(pTop) && pTop->isVisible();
             seen.push_back(box);
             QTest::mouseClick(pBox->buttons().front(), Qt::LeftButton);
-        } else if (DialogWindow* pWindow = installed.presenter.windowOf(dlg)) {
+        } else if (QtDialogView* pWindow = installed.presenter.windowOf(dlg)) {
             if (pWindow->isVisible())
                 QTest::keyClick(pWindow, Qt::Key_Escape);
         }

@@ -3,9 +3,9 @@
 #include "ButtonWidget.h"
 #include "CWinApp.h"
 #include "DialogMetrics.h"
-#include "DialogWindow.h"
 #include "EditWidget.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "QtPresenter.h"
 #include "RuneDlg.h"
 #include "TempDir.h"
@@ -56,7 +56,7 @@ protected:
     void OpenIn(const std::filesystem::path& folder, const QFont& font) {
         cwd.emplace(folder);
         ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
-        window = std::make_unique<DialogWindow>(dlg, font);
+        window = std::make_unique<QtDialogView>(dlg, font);
         window->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -116,7 +116,7 @@ protected:
     std::optional<CurrentDirScope> cwd;
     InstalledPresenter installed;
     CRuneDlg dlg;
-    std::unique_ptr<DialogWindow> window;
+    std::unique_ptr<QtDialogView> window;
 };
 
 } // namespace testing_support

@@ -7,9 +7,9 @@
 // or 3 when a check failed.
 
 #include "CListCtrl.h"
-#include "DialogWindow.h"
 #include "EntryPoint.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "VersionFields.h"
 #include "resource.h"
 
@@ -36,9 +36,9 @@ void check(bool bHolds, const std::string& what) {
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
 }
 
-DialogWindow* shownDialog() {
+QtDialogView* shownDialog() {
     for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pWindow = qobject_cast<DialogWindow*>(pWidget); pWindow && pWindow->isVisible())
+        if (auto* pWindow = qobject_cast<QtDialogView*>(pWidget); pWindow && pWindow->isVisible())
             return pWindow;
     }
     return nullptr;
@@ -56,7 +56,7 @@ template <typename View> void clickCheckBox(View& view, int row) {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.checkBoxRect(row).center());
 }
 
-void playSession(DialogWindow& window) {
+void playSession(QtDialogView& window) {
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
     check(QTest::qWaitForWindowExposed(&window), "the dialog is never shown");
@@ -88,10 +88,10 @@ void playSession(DialogWindow& window) {
 class SessionOnFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<DialogWindow*>(watched)) {
+        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<QtDialogView*>(watched)) {
             m_bStarted = true;
             QTimer::singleShot(0, [] {
-                if (DialogWindow* pWindow = shownDialog())
+                if (QtDialogView* pWindow = shownDialog())
                     playSession(*pWindow);
                 else
                     check(false, "no dialog window is shown");

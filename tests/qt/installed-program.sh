@@ -55,9 +55,12 @@ escape-on-display)
     unset QT_QPA_PLATFORM
     "$prefix/bin/tavorin" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Tavorin v1\.2\.4$' | head -n 1) ||
-        fail "no window titled 'Tavorin v1.2.4' appeared"
-    [ "$(xdotool getwindowname "$window")" = "Tavorin v1.2.4" ] || fail "the title is not exact"
+    # The caption as the build made it from the version record (TAVORIN_CAPTION, set by CTest).
+    : "${TAVORIN_CAPTION:?the caption is given by the test}"
+    pattern="^$(printf '%s' "$TAVORIN_CAPTION" | sed 's/[.[\*^$]/\\&/g')\$"
+    window=$(timeout 30 xdotool search --sync --name "$pattern" | head -n 1) ||
+        fail "no window titled '$TAVORIN_CAPTION' appeared"
+    [ "$(xdotool getwindowname "$window")" = "$TAVORIN_CAPTION" ] || fail "the title is not exact"
     xdotool windowfocus --sync "$window"
     xdotool key Escape
     for _ in $(seq 100); do

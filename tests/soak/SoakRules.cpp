@@ -1,13 +1,13 @@
 #include "SoakRules.h"
 
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 #include "QtDisplayText.h"
 
 #include <QAbstractItemView>
 
 #include <gtest/gtest.h>
 
-SoakRules::SoakRules(CRuneDlg& dlg, DialogWindow& window, const reference::Data& data)
+SoakRules::SoakRules(CRuneDlg& dlg, QtDialogView& window, const reference::Data& data)
     : m_dlg(dlg), m_window(window), m_data(data), m_initial(reference::InitialChecks(data)) {
     m_dlg.SetMessageSpy([this](const CMessage& msg) { Observe(msg); });
 }

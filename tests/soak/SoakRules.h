@@ -5,7 +5,7 @@
 
 #include <string>
 
-class DialogWindow;
+class QtDialogView;
 
 // The rules the dialog keeps under any input, checked against the plain second implementation.
 // After every event: the dialog is open, rebuilding is enabled, and the description box shows
@@ -15,7 +15,7 @@ class DialogWindow;
 // the lists hold, in record order, and the window shows those same rows and states.
 class SoakRules {
 public:
-    SoakRules(CRuneDlg& dlg, DialogWindow& window, const reference::Data& data);
+    SoakRules(CRuneDlg& dlg, QtDialogView& window, const reference::Data& data);
     ~SoakRules();
     SoakRules(const SoakRules&) = delete;
     SoakRules& operator=(const SoakRules&) = delete;
@@ -33,7 +33,7 @@ private:
     [[nodiscard]] std::string Description() const;
 
     CRuneDlg& m_dlg;
-    DialogWindow& m_window;
+    QtDialogView& m_window;
     const reference::Data& m_data;
     const reference::Checks m_initial;
 

@@ -4,7 +4,7 @@
 // the user; a failure names the event and the seed.
 
 #include "CWinApp.h"
-#include "DialogWindow.h"
+#include "QtDialogView.h"
 #include "QtPresenter.h"
 #include "ReferenceData.h"
 #include "RuneDlg.h"
@@ -71,7 +71,7 @@ TEST(Soak, RandomInputOnTheRealDialogKeepsItsRules) {
     int nPlayed = 0;
     int nFullChecks = 0;
     QTimer::singleShot(0, [&] {
-        DialogWindow* pWindow = presenter.windowOf(dlg);
+        QtDialogView* pWindow = presenter.windowOf(dlg);
         if (!pWindow || !QTest::qWaitForWindowExposed(pWindow)) {
             ADD_FAILURE() << "the dialog's window did not open";
             dlg.EndDialog(IDCANCEL);

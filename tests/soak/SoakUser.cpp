@@ -1,8 +1,8 @@
 #include "SoakUser.h"
 
 #include "ButtonWidget.h"
-#include "DialogWindow.h"
 #include "ListCtrlView.h"
+#include "QtDialogView.h"
 #include "resource.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ template <typename View> QRect VisibleRect(const View& view, const QRect& rect) 
 
 } // namespace
 
-SoakUser::SoakUser(DialogWindow& window, uint32_t nSeed) : m_window(window), m_random(nSeed) {}
+SoakUser::SoakUser(QtDialogView& window, uint32_t nSeed) : m_window(window), m_random(nSeed) {}
 
 std::string SoakUser::Act() {
     // Weights: mostly check boxes, rows and buttons, as a user spends the time.

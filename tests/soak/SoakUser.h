@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-class DialogWindow;
+class QtDialogView;
 class QWidget;
 
 // A user who does random things to the dialog's window through real input events: clicks on
@@ -13,7 +13,7 @@ class QWidget;
 // Alt+F4, Space on "Exit", a click on it) and no F1, which would open a browser.
 class SoakUser {
 public:
-    SoakUser(DialogWindow& window, uint32_t nSeed);
+    SoakUser(QtDialogView& window, uint32_t nSeed);
 
     // Does one thing and says what, for the failure messages.
     std::string Act();
@@ -29,6 +29,6 @@ private:
     [[nodiscard]] QWidget* FocusTarget() const;
     int Pick(int nCount) { return std::uniform_int_distribution<int>(0, nCount - 1)(m_random); }
 
-    DialogWindow& m_window;
+    QtDialogView& m_window;
     std::mt19937 m_random;
 };

@@ -16,7 +16,7 @@ namespace testing_support {
 inline std::string FixtureRuneNames() {
     std::string text;
     for (int i = 0; i < 33; ++i)
-        text += "R" + std::to_string(i) + "\r\n";
+        text += testing_support::Numbered("R", i) + "\r\n";
     return text;
 }
 

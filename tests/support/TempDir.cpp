@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -60,6 +61,14 @@ CurrentDirScope::~CurrentDirScope() {
     std::filesystem::current_path(m_previous, ignored);
 }
 
+// Appended to the prefix rather than written as "R" + std::to_string(n): from that form mingw's
+// g++ 12 warns, wrongly, of a copy that may overlap.
+std::string Numbered(std::string_view prefix, int number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
 std::string CrLf(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (std::string_view line : lines) {
@@ -70,6 +79,9 @@ std::string CrLf(std::initializer_list<std::string_view> lines) {
 }
 
 std::filesystem::path SampleDir() {
+    // Under wine each test has a copy of its own (tavorin_windows_sample_copy).
+    if (const char* dir = std::getenv("TAVORIN_TEST_SAMPLE_DIR"); dir != nullptr && *dir != '\0')
+        return dir;
     return TAVORIN_SAMPLE_DIR;
 }
 

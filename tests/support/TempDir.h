@@ -42,6 +42,9 @@ private:
 // Joins lines with CR LF, ending the last one too.
 std::string CrLf(std::initializer_list<std::string_view> lines);
 
+// "R7" from ("R", 7): the name of a generated rune, item type or runeword.
+std::string Numbered(std::string_view prefix, int number);
+
 // The folder of the bundled sample data in the source tree.
 std::filesystem::path SampleDir();
 

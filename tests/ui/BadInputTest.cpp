@@ -22,7 +22,7 @@ std::string Binary(size_t n, unsigned seed) {
 std::string ManyRecords(int n) {
     std::string text;
     for (int k = 0; k < n; ++k)
-        text += CrLf({"W" + std::to_string(k), "Helm/Weapons", "R0 R1", "D", ""});
+        text += CrLf({testing_support::Numbered("W", k), "Helm/Weapons", "R0 R1", "D", ""});
     return text;
 }
 

@@ -21,7 +21,7 @@ TEST_F(DialogSetup, FillsTheListsAndListsNothingYet) {
 
     ASSERT_EQ(Runes().GetItemCount(), 33);
     for (int i = 0; i < 33; ++i) {
-        EXPECT_EQ(Runes().GetItemText(i, 0).str(), "R" + std::to_string(i));
+        EXPECT_EQ(Runes().GetItemText(i, 0).str(), testing_support::Numbered("R", i));
         EXPECT_EQ(Runes().GetCheck(i), 0);
     }
     ASSERT_EQ(Items().GetItemCount(), 18);

@@ -32,11 +32,7 @@ public:
         frameHeight = nHeight;
     }
     void SetCaption(const std::string& text) override { caption = text; }
-    void SetIcon(int nWidth, int nHeight, const std::vector<unsigned char>& rgba) override {
-        iconWidth = nWidth;
-        iconHeight = nHeight;
-        iconPixels = rgba;
-    }
+    void SetIcon(bool bShown) override { bIconShown = bShown; }
     void DestroyDialogFrame() override { controls.clear(); }
     void CreateControl(int nHandle, const Control& control) override {
         controls[nHandle].control = control;
@@ -87,16 +83,22 @@ public:
         row.bFocused = bFocused;
         rowStateCalls.push_back({nHandle, nRow});
     }
-    int RowsPerPage(int) override { return 11; }
+    ListGeometry ListView(int) override {
+        ListGeometry geometry;
+        geometry.nRowsPerPage = 11;
+        geometry.nTopRow = topRow;
+        geometry.nColumnsPerPage = 3;
+        return geometry;
+    }
+    int FittedColumnWidth(int, int nColumn) override { return 40 + 10 * nColumn; }
 
     std::string caption;
-    int iconWidth = 0;
-    int iconHeight = 0;
-    std::vector<unsigned char> iconPixels;
+    bool bIconShown = false;
     int frameWidth = 0;
     int frameHeight = 0;
     std::map<int, Drawn> controls;
     int focus = -1;
+    int topRow = 0;
     std::vector<std::pair<int, int>> rowStateCalls;
     int rowsInserted = 0;
     int rowsRemoved = 0;

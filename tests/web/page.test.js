@@ -15,7 +15,9 @@ const PAGE = process.env.TAVORIN_PAGE;
 const HEADLESS_ROWS = process.env.TAVORIN_HEADLESS_ROWS;
 const SAMPLE = process.env.TAVORIN_SAMPLE;
 const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
-const CAPTION = 'Tavorin v1.2.4';
+// The caption as the build made it from the version record (scripts/build-web passes it on).
+const CAPTION = process.env.TAVORIN_CAPTION;
+assert.ok(CAPTION, 'TAVORIN_CAPTION names the caption');
 
 let browser;
 let context;
@@ -144,6 +146,19 @@ test('a right click selects a row and ticks nothing', async () => {
   assert.equal(await dern.getAttribute('aria-checked'), 'false');
 });
 
+test('Shift+Tab as WebKit names it, key "Unidentified" and code "Tab", stays in the dialog', async () => {
+  await runes().getByRole('option', { name: 'Dern', exact: true }).click();
+  assert.equal(await focusedName(), 'Runes');
+  const taken = await page.evaluate(() => {
+    const event = new KeyboardEvent('keydown', { key: 'Unidentified', code: 'Tab', shiftKey: true,
+                                                 bubbles: true, cancelable: true });
+    document.activeElement.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.ok(taken, 'the page keeps the key from the browser');
+  await page.waitForFunction(() => document.activeElement.getAttribute('aria-label') === 'Exit');
+});
+
 test('selecting a row shows its description', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
@@ -209,19 +224,22 @@ test('the keyboard works the dialog', async () => {
   assert.equal(await focusedName(), 'Runes');
   await kb.press('Shift+Tab');
   assert.equal(await focusedName(), 'Exit');
-  // Alt+mnemonic presses a button wherever the focus is, and leaves the focus there.
+  // Alt+mnemonic presses a button wherever the focus is, and the focus goes to the button.
   await kb.press('Tab');
   await kb.press('Alt+C');
   assert.equal((await checkedNames(runes())).length, 11);
+  assert.equal(await focusedName(), 'Common');
   await kb.press('Alt+I');
   assert.equal((await checkedNames(items())).length, 18);
-  assert.equal(await focusedName(), 'Runes');
+  assert.equal(await focusedName(), 'All Items');
   assert.ok((await shownRows()).length > 0);
   // On a button a plain letter is its mnemonic: N for No Runes.
-  for (let i = 0; i < 4; ++i) await kb.press('Tab');
+  for (let i = 0; i < 5; ++i) await kb.press('Shift+Tab');
   assert.equal(await focusedName(), 'All Runes');
   await kb.press('n');
   assert.deepEqual(await checkedNames(runes()), []);
+  assert.equal(await focusedName(), 'No Runes');
+  await kb.press('Shift+Tab');
   await kb.press('Space');
   assert.equal((await checkedNames(runes())).length, 33);
   // Enter presses the default button, Exit, from a list as well.
@@ -229,6 +247,25 @@ test('the keyboard works the dialog', async () => {
   await kb.press('Enter');
   await page.locator('body[data-state=ended]').waitFor();
   assert.equal(await dialog().count(), 0);
+});
+
+// The keys of the table every presenter plays, and what each shows after every step.
+test('the shared table of input steps shows the same focus, rows and ticks', async () => {
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, '../support/input-steps.json'),
+                                           'utf8'));
+  for (const [i, step] of table.steps.entries()) {
+    for (const key of step.keys) await page.keyboard.press(key);
+    // The page draws what an event changed once the event is over.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    const focused = runes().locator('.pg-focus');
+    const shown = {
+      focus: await focusedName(),
+      focusedRune: (await focused.count()) ? await focused.textContent() : '',
+      ticked: (await checkedNames(runes())).length,
+    };
+    assert.deepEqual(shown, { focus: step.focus, focusedRune: step.focusedRune,
+                              ticked: step.ticked }, `after step ${i + 1}: ${step.keys}`);
+  }
 });
 
 test('Escape ends the dialog, and the page offers to start it again', async () => {
@@ -294,6 +331,85 @@ test('files dropped onto the page are opened the same way', async () => {
   await dialog().getByRole('button', { name: 'All Runes' }).click();
   await dialog().getByRole('button', { name: 'All Items' }).click();
   assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+  // Checked beside the dialog: only the names' letter case is told, and there is nothing to fix.
+  const panel = page.getByRole('complementary', { name: 'Your data files' });
+  assert.equal(await panel.getByRole('status').textContent(), '0 errors, 2 warnings');
+  assert.deepEqual((await findings(panel)).map((f) => f.where),
+                   ['RuneWords.Txt:1', 'ITEMTYPES.TXT:1']);
+  assert.equal(await panel.getByRole('button').count(), 0);
+});
+
+// Each finding beside the dialog as "severity FILE:LINE message".
+async function findings(panel) {
+  return panel.locator('.pg-found > li > details > summary').evaluateAll((els) => els.map((e) => ({
+    severity: e.querySelector('.pg-severity').textContent,
+    where: e.querySelector('.pg-where').textContent,
+    message: e.textContent,
+  })));
+}
+
+test('the user\'s own files are explained beside the dialog, and fixed copies list the runewords', async () => {
+  const read = (name) => fs.readFileSync(path.join(SAMPLE, name));
+  const lfOnly = Buffer.from(read('runewords.txt').toString('latin1').replace(/\r\n/g, '\n'), 'latin1');
+  const marked = Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), read('runenames.txt')]);
+  await page.locator('input[type=file]').setInputFiles([
+    { name: 'runenames.txt', mimeType: 'text/plain', buffer: marked },
+    { name: 'runewords.txt', mimeType: 'text/plain', buffer: lfOnly },
+    { name: 'itemtypes.txt', mimeType: 'text/plain', buffer: read('itemtypes.txt') },
+  ]);
+  const panel = page.getByRole('complementary', { name: 'Your data files' });
+  await panel.waitFor();
+  await page.locator('body[data-state=dialog]').waitFor();
+  // The dialog itself is as it was, and shows what the files do: no runeword at all.
+  assert.equal(await dialog().getByRole('complementary').count(), 0);
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), []);
+
+  const found = await findings(panel);
+  const severities = found.map((f) => f.severity);
+  assert.deepEqual(severities, [...severities].sort(), 'errors before warnings');
+  const lf = found.find((f) => f.where === 'runewords.txt:1' && /LF-only line ends/.test(f.message));
+  const bom = found.find((f) => f.where === 'runenames.txt:1' && /byte-order mark/.test(f.message));
+  assert.equal(lf && lf.severity, 'error', JSON.stringify(found));
+  assert.equal(bom && bom.severity, 'warning', JSON.stringify(found));
+
+  // A finding's lines on request, with the bytes that matter marked.
+  const context = async (where, name) => {
+    await panel.locator('summary').filter({ hasText: where }).first().click();
+    const group = panel.getByRole('group', { name });
+    return {
+      lines: await group.locator('.pg-line').allTextContents(),
+      marks: await group.locator('.pg-byte').allTextContents(),
+    };
+  };
+  const lfContext = await context('runewords.txt:1', 'runewords.txt, lines 1 to 3');
+  assert.deepEqual(lfContext.marks, ['LF', 'LF', 'LF']);
+  assert.match(lfContext.lines[0], /^1Lantern ThiefLF$/);
+  const bomContext = await context('runenames.txt:1', 'runenames.txt, lines 1 to 3');
+  assert.deepEqual(bomContext.marks.slice(0, 3), ['BOM', 'CR', 'LF']);
+
+  // The fixed copies: the dialog starts again on them and lists the runewords.
+  await panel.getByRole('button', { name: 'Use fixed copies' }).click();
+  const fixed = page.getByRole('complementary', { name: 'Fixed copies of your files' });
+  await fixed.waitFor();
+  await page.locator('body[data-state=dialog]').waitFor();
+  await page.waitForFunction(() => document.querySelector('[role=option][aria-checked=true]') === null);
+  assert.equal(await fixed.getByRole('status').textContent(), 'No problems found');
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  assert.deepEqual(await shownRows(), headless(['button:All Runes', 'button:All Items']).rows);
+
+  // Each fixed file can be saved, and is the file as it should have been.
+  for (const name of ['runenames.txt', 'runewords.txt']) {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      fixed.getByRole('link', { name: 'Save the fixed ' + name }).click(),
+    ]);
+    assert.equal(download.suggestedFilename(), name);
+    assert.ok(fs.readFileSync(await download.path()).equals(read(name)), name);
+  }
+  assert.equal(await fixed.getByRole('link', { name: /itemtypes/ }).count(), 0);
 });
 
 test('column dividers set the runeword list\'s widths, fitted by a double click', async () => {
@@ -333,6 +449,19 @@ test('column dividers set the runeword list\'s widths, fitted by a double click'
     '[role=grid] [role=row] [role=gridcell]:nth-child(3)')).every((c) => c.scrollWidth <= c.clientWidth));
   assert.ok(await cutCells() >= 0);
 });
+
+test('the page carries its icon: a browser asks no server for one', async () => {
+  const icons = await page.evaluate(async () => {
+    const links = Array.from(document.querySelectorAll('link[rel~=icon]'));
+    return Promise.all(links.map(async (link) => {
+      const picture = new Image();
+      picture.src = link.href;
+      await picture.decode();
+      return { inline: link.href.startsWith('data:image/png;base64,'),
+               width: picture.naturalWidth, height: picture.naturalHeight };
+    }));
+  });
+  assert.deepEqual(icons, [{ inline: true, width: 32, height: 32 }]);
 
 // Files on disk that the page cannot take: a folder, a file gone since it was chosen, one far too
 // large (sparse, so that it costs no disk). Removed after each test.

@@ -8,8 +8,10 @@ const { chromium } = require('playwright-core');
 
 (async () => {
   const [pagePath, output] = process.argv.slice(2);
+  // With the scroll bars a desktop browser shows, which the headless default hides.
   const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'],
+    ignoreDefaultArgs: ['--hide-scrollbars'] });
   const page = await browser.newPage({ viewport: { width: 900, height: 640 } });
   await page.goto(pathToFileURL(pagePath).href);
   await page.locator('body[data-state=dialog]').waitFor();

@@ -21,11 +21,12 @@ native::DialogLayout SampleLayout() {
     layout.cy = 100;
     layout.fontFace = u"MS Sans Serif";
     layout.nPointSize = 8;
-    // An odd-length text first, so that the next item needs its padding.
+    // An odd-length text first, so that the next item needs its padding. No accessible names.
+    constexpr std::uint32_t kEdit = WS_CHILD | WS_VISIBLE | ES_MULTILINE;
     layout.controls = {
-        {u"BUTTON", 7, u"&Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 50, 14},
-        {u"STATIC", -1, u"Label", WS_CHILD | WS_VISIBLE, 0, 5, 25, 50, 10},
-        {u"EDIT", 9, u"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, WS_EX_STATICEDGE, 60, 5, 100, 40},
+        {u"BUTTON", 7, u"&Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 5, 5, 50, 14, {}},
+        {u"STATIC", -1, u"Label", WS_CHILD | WS_VISIBLE, 0, 5, 25, 50, 10, {}},
+        {u"EDIT", 9, u"", kEdit, WS_EX_STATICEDGE, 60, 5, 100, 40, {}},
     };
     return layout;
 }

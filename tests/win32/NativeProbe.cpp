@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 namespace probe {
 
@@ -54,6 +55,31 @@ bool IsSelected(void* hDlg, int nID, int nRow) {
     return (ListView_GetItemState(Control(hDlg, nID), nRow, LVIS_SELECTED) & LVIS_SELECTED) != 0;
 }
 
+std::u16string AccessibleName(void* hDlg, int nID) {
+    // IAccessible's id, as the system's documentation gives it.
+    static constexpr IID kIAccessible = {
+        0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+    static const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)started;
+    IAccessible* pAccessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(Control(hDlg, nID), static_cast<DWORD>(OBJID_CLIENT),
+                                          kIAccessible, reinterpret_cast<void**>(&pAccessible))) ||
+        !pAccessible)
+        return u"?";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::u16string result;
+    if (SUCCEEDED(pAccessible->get_accName(self, &name)) && name) {
+        result.assign(reinterpret_cast<const char16_t*>(name), SysStringLen(name));
+        SysFreeString(name);
+    }
+    pAccessible->Release();
+    return result;
+}
+
 int FocusedRow(void* hDlg, int nID) {
     return ListView_GetNextItem(Control(hDlg, nID), -1, LVNI_FOCUSED);
 }
@@ -68,10 +94,8 @@ bool IsEnabled(void* hDlg, int nID) {
     return IsWindowEnabled(Control(hDlg, nID)) != FALSE;
 }
 
-int BaseUnitX(void* hDlg) {
-    RECT units{0, 0, 4, 8};
-    MapDialogRect(static_cast<HWND>(hDlg), &units);
-    return units.right;
+int Dpi(void* hDlg) {
+    return static_cast<int>(GetDpiForWindow(static_cast<HWND>(hDlg)));
 }
 
 int ColumnWidth(void* hDlg, int nID, int nColumn) {

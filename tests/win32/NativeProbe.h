@@ -13,14 +13,17 @@ namespace probe {
 [[nodiscard]] int FocusedRow(void* hDlg, int nID);
 [[nodiscard]] std::u16string Text(void* hDlg, int nID);
 [[nodiscard]] bool IsEnabled(void* hDlg, int nID);
+// What a screen reader hears for the control, through the system's accessibility client call;
+// "?" when the system gives no accessible object.
+[[nodiscard]] std::u16string AccessibleName(void* hDlg, int nID);
 
 // Shows the dialog without activating it and paints it, so that nothing waits to be painted.
 void ShowPainted(void* hDlg);
 // Whether some of the control waits to be painted again.
 [[nodiscard]] bool WaitsForPaint(void* hDlg, int nID);
 
-// The dialog's horizontal base unit in pixels, by its real font.
-[[nodiscard]] int BaseUnitX(void* hDlg);
+// The dialog's DPI, by which design pixels become its own.
+[[nodiscard]] int Dpi(void* hDlg);
 [[nodiscard]] int ColumnWidth(void* hDlg, int nID, int nColumn);
 // What a drag of the column's right edge ends with.
 void DragColumnEdge(void* hDlg, int nID, int nColumn, int nWidth);

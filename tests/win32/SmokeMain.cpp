@@ -4,7 +4,9 @@
 // three error boxes, one after another, before the dialog. Prints "N passed, N failed".
 // Usage: tavorin-smoke.exe TAVORIN.EXE SAMPLE_FOLDER EMPTY_FOLDER
 
+#include "RemoteProgram.h"
 #include "SmokeOracle.h"
+#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -20,8 +22,14 @@
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(30);
-constexpr DWORD kMessageTimeoutMs = 10000;
+// The main dialog's caption, from the version record.
+const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
+
+using remote::RemoteBuffer;
+using remote::RunningProgram;
+using remote::Send;
+using remote::WaitFor;
+
 constexpr UINT kCheckedImage = 2u << 12;
 
 int g_passed = 0;
@@ -39,111 +47,6 @@ std::string Narrow(const std::u16string& text) {
         out += ch < 0x80 ? static_cast<char>(ch) : '?';
     return out;
 }
-
-// Waits until the condition holds or patience runs out.
-bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return condition();
-}
-
-// Memory in the program's process, for the list-view messages that carry pointers.
-class RemoteBuffer {
-public:
-    RemoteBuffer(HANDLE hProcess, size_t nBytes)
-        : m_hProcess(hProcess),
-          m_pMemory(VirtualAllocEx(hProcess, nullptr, nBytes, MEM_COMMIT, PAGE_READWRITE)) {}
-    ~RemoteBuffer() {
-        if (m_pMemory)
-            VirtualFreeEx(m_hProcess, m_pMemory, 0, MEM_RELEASE);
-    }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
-
-    [[nodiscard]] void* Address() const { return m_pMemory; }
-    [[nodiscard]] char* At(size_t nOffset) const { return static_cast<char*>(m_pMemory) + nOffset; }
-    void Write(size_t nOffset, const void* pData, size_t nBytes) const {
-        WriteProcessMemory(m_hProcess, At(nOffset), pData, nBytes, nullptr);
-    }
-    void Read(size_t nOffset, void* pData, size_t nBytes) const {
-        ReadProcessMemory(m_hProcess, At(nOffset), pData, nBytes, nullptr);
-    }
-
-private:
-    HANDLE m_hProcess;
-    void* m_pMemory;
-};
-
-LRESULT Send(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(hWnd, message, wParam, lParam, SMTO_NORMAL, kMessageTimeoutMs, &result);
-    return static_cast<LRESULT>(result);
-}
-
-// The running program and its main dialog's controls, read from outside as a user's tools
-// would.
-class RunningProgram {
-public:
-    RunningProgram(const std::wstring& exe, const std::wstring& folder) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        m_bStarted = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                    nullptr, folder.c_str(), &startup, &m_process) != FALSE;
-    }
-    ~RunningProgram() {
-        if (!m_bStarted)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 99);
-        CloseHandle(m_process.hThread);
-        CloseHandle(m_process.hProcess);
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    [[nodiscard]] bool IsStarted() const { return m_bStarted; }
-    [[nodiscard]] HANDLE Process() const { return m_process.hProcess; }
-
-    // A top-level window of the program's with this caption, or null.
-    [[nodiscard]] HWND FindTopWindow(const wchar_t* pszCaption) const {
-        struct Search {
-            DWORD dwProcess;
-            const wchar_t* pszCaption;
-            HWND hFound;
-        } search{m_process.dwProcessId, pszCaption, nullptr};
-        EnumWindows(
-            [](HWND hWnd, LPARAM lParam) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(lParam);
-                DWORD dwProcess = 0;
-                GetWindowThreadProcessId(hWnd, &dwProcess);
-                wchar_t caption[128] = {};
-                GetWindowTextW(hWnd, caption, 128);
-                if (dwProcess == s.dwProcess && IsWindowVisible(hWnd) &&
-                    std::wstring(caption) == s.pszCaption) {
-                    s.hFound = hWnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.hFound;
-    }
-
-    [[nodiscard]] bool WaitForExit(DWORD& dwExitCode) const {
-        if (WaitForSingleObject(m_process.hProcess, 30000) != WAIT_OBJECT_0)
-            return false;
-        return GetExitCodeProcess(m_process.hProcess, &dwExitCode) != FALSE;
-    }
-
-private:
-    bool m_bStarted = false;
-    PROCESS_INFORMATION m_process{};
-};
 
 class RemoteList {
 public:
@@ -250,8 +153,8 @@ void SampleFolderRun(const std::wstring& exe, const std::wstring& folder,
     if (!program.IsStarted())
         return;
     HWND hDlg = nullptr;
-    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(L"Tavorin v1.2.4")) != nullptr; }),
-          "the window titled \"Tavorin v1.2.4\" appears");
+    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(kCaption.c_str())) != nullptr; }),
+          "the window titled by the caption appears");
     if (!hDlg)
         return;
     RemoteList runes(program.Process(), GetDlgItem(hDlg, IDC_RUNE_LIST));
@@ -311,7 +214,7 @@ void EmptyFolderRun(const std::wstring& exe, const std::wstring& folder) {
         Check(bShown, "error box " + std::to_string(nBox + 1) + " appears");
         if (!bShown)
             return;
-        Check(program.FindTopWindow(L"Tavorin v1.2.4") == nullptr,
+        Check(program.FindTopWindow(kCaption.c_str()) == nullptr,
               "the dialog is not shown while error box " + std::to_string(nBox + 1) + " is");
         // The box's text is its static control's.
         HWND hText = FindWindowExW(hBox, nullptr, L"Static", nullptr);
@@ -325,7 +228,7 @@ void EmptyFolderRun(const std::wstring& exe, const std::wstring& folder) {
     Check(texts.size() == 3 && texts[0] != texts[1] && texts[1] != texts[2] && texts[0] != texts[2],
           "each box names a different file");
     HWND hDlg = nullptr;
-    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(L"Tavorin v1.2.4")) != nullptr; }),
+    Check(WaitFor([&] { return (hDlg = program.FindTopWindow(kCaption.c_str())) != nullptr; }),
           "then the dialog appears");
     if (!hDlg)
         return;

@@ -1,6 +1,7 @@
 #include "NewFile.h"
 
 #include "Exceptions.h"
+#include "os/FileSystem.h"
 
 #include <windows.h>
 
@@ -27,9 +28,10 @@ std::string Reason(DWORD error) {
 } // namespace
 
 bool WriteNewFile(const std::string& hostPath, std::string_view bytes, std::string& failure) {
-    // CREATE_NEW fails on any file of that name, so nothing is ever overwritten.
-    HANDLE file = ::CreateFileA(hostPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    // CREATE_NEW fails on any file of that name, so nothing is ever overwritten. The name is
+    // read as the layer reads the names of the files it opens.
+    HANDLE file = ::CreateFileW(os::WidePath(hostPath).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         failure = "cannot create: " + Reason(::GetLastError());
         return false;

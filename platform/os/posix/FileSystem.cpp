@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,35 @@ ReadResult ReadFile(FileHandle handle, void* pBuffer, unsigned nCount) {
 
 void CloseFile(FileHandle handle) {
     ::close(static_cast<int>(handle));
+}
+
+bool Exists(const std::string& hostPath) {
+    struct stat st {};
+    if (::stat(hostPath.c_str(), &st) == 0)
+        return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+bool ListFolder(const std::string& hostFolder, std::vector<std::string>& names) {
+    DIR* pDir = ::opendir(hostFolder.empty() ? "." : hostFolder.c_str());
+    if (!pDir)
+        return false;
+    while (const dirent* pEntry = ::readdir(pDir)) {
+        const std::string name = pEntry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(pDir);
+    return true;
+}
+
+bool IsRegularFile(const std::string& hostPath) {
+    struct stat st {};
+    return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FileStem(const std::string& hostPath) {
+    return FileStemAfter(hostPath, "/");
 }
 
 } // namespace os

@@ -4,6 +4,9 @@
 Object.assign(LibraryManager.library.$Page, {
   control: function (handle) { return Page.controls[handle]; },
 
+  // The width of a sunken list's edge on each side: .pg-list.pg-sunken in the style sheet.
+  listEdge: 2,
+
   // Buttons, the text box and lists take the focus; a press elsewhere leaves it where it was.
   takesFocus: function (kind) {
     return kind === Page.Kind.Button || kind === Page.Kind.TextBox || kind === Page.Kind.List;
@@ -62,6 +65,9 @@ mergeInto(LibraryManager.library, {
     el.style.width = width + 'px';
     el.style.height = height + 'px';
     c.height = height;
+    c.width = width;
+    // A list's sunken edge, as wide as the style sheet draws it.
+    c.edge = kind === Page.Kind.List && (flags & Page.Flag.Sunken) ? Page.listEdge : 0;
     if (Page.takesFocus(kind)) el.tabIndex = flags & Page.Flag.TabStop ? 0 : -1;
     if (flags & Page.Flag.Disabled) { el.disabled = true; el.setAttribute('aria-disabled', 'true'); }
     if (flags & Page.Flag.Hidden) el.hidden = true;
@@ -100,6 +106,7 @@ mergeInto(LibraryManager.library, {
     c.el.style.width = width + 'px';
     c.el.style.height = height + 'px';
     c.height = height;
+    c.width = width;
     Page.revealNear(c);
     if (c.perColumn) Page.flowRows(c);
   },

@@ -30,7 +30,11 @@ Object.assign(LibraryManager.library.$Page, {
     var handle = Page.handleOf(document.activeElement);
     var inFrame = handle >= 0 || (Page.frame.contains(document.activeElement));
     if (!inFrame && e.key !== 'F1') return;
-    var vk = Page.keyCodes[e.key] || 0;
+    // WebKit names some keys with Shift held only by where they are: Shift+Tab is key
+    // "Unidentified", code "Tab".
+    var vk = Page.keyCodes[e.key] ||
+             (e.key === 'Unidentified' ? Page.keyCodes[e.code] : 0) ||
+             (e.code === 'NumpadAdd' ? Page.Key.Add : 0);
     var M = Page.Modifier;
     var mods = (e.shiftKey ? M.Shift : 0) | (e.ctrlKey || e.metaKey ? M.Ctrl : 0) |
                (e.altKey ? M.Alt : 0);
@@ -46,8 +50,10 @@ Object.assign(LibraryManager.library.$Page, {
     var dialogKey = vk === K.Tab || vk === K.Enter || vk === K.Escape || vk === K.F1 ||
                     (vk === K.F4 && e.altKey) || (e.altKey && !e.ctrlKey && ch);
     var kind = handle >= 0 ? Page.controls[handle].kind : -1;
-    // The text box keeps its own keys (selection, copying); lists and buttons take theirs.
-    var controlKey = (kind === Page.Kind.Button || kind === Page.Kind.List) && !(mods & M.Ctrl) &&
+    // The text box keeps its own keys (selection, copying); lists and buttons take theirs, and
+    // a list Ctrl with the keypad's plus.
+    var controlKey = (kind === Page.Kind.Button || kind === Page.Kind.List) &&
+                     (!(mods & M.Ctrl) || (kind === Page.Kind.List && vk === Page.Key.Add)) &&
                      (vk || ch);
     if (!dialogKey && !controlKey) return;
     e.preventDefault();

@@ -7,7 +7,8 @@ Object.assign(LibraryManager.library.$Page, {
     var el = document.createElement('div');
     var grid = (flags & Page.Flag.Grid) !== 0;
     el.className = 'pg-ctl pg-list' + (flags & Page.Flag.ListMode ? ' pg-listmode' : '') +
-                   (grid ? ' pg-grid' : '');
+                   (grid ? ' pg-grid' : '') + (flags & Page.Flag.NoScroll ? ' pg-noscroll' : '');
+    c.noScroll = (flags & Page.Flag.NoScroll) !== 0;
     el.setAttribute('role', grid ? 'grid' : 'listbox');
     el.setAttribute('aria-label', label);
     if (flags & Page.Flag.Header) {
@@ -48,12 +49,10 @@ Object.assign(LibraryManager.library.$Page, {
       if (e.button !== 0 && e.button !== 2) return;
       e.preventDefault();
       if (e.button === 2) {
-        // A right click selects the row it is on, and ticks nothing.
+        // The right button on a row or beside the rows; the presenter decides what it does.
         var pressed = e.target.closest('.pg-row');
-        if (pressed) {
-          Page.push({type: Page.Event.RowPress, handle: handle, flags: 0,
-                     row: c.list.indexOf(pressed)});
-        }
+        Page.push({type: Page.Event.RowPress, handle: handle, flags: Page.Press.RightButton,
+                   row: pressed ? c.list.indexOf(pressed) : -1});
         return;
       }
       if (e.target.classList.contains('pg-divider')) {
@@ -137,10 +136,13 @@ Object.assign(LibraryManager.library.$Page, {
   flush: function () {
     Page.pending.forEach(function (c) {
       if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
+      // Fitted again only when its rows or columns changed: a change of state moves nothing.
+      if (c.refit && c.perColumn !== undefined) Page.flowRows(c);
       var focused = c.rows.querySelector('.pg-focus');
       if (focused) {
         c.el.setAttribute('aria-activedescendant', focused.id);
-        focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        // A list that cannot scroll shows every row already.
+        if (!c.noScroll) focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
       }
       Page.revealNear(c);
       if (c.grid) Page.revealRest(c);
@@ -215,10 +217,45 @@ Object.assign(LibraryManager.library.$Page, {
     return Math.ceil(widest) + 2;
   },
 
-  // Rows flow into columns of as many rows as the list's height holds.
+  // Rows flow into columns of as many rows as the list's height holds. A list that cannot
+  // scroll has as many columns as its outer width holds at its column width; where the
+  // page's font, scroll bars or scale leave too little room, its rows and columns shrink to
+  // the area inside its edges, so that every row shows whole, a name cut short with an
+  // ellipsis and shown whole in its tip.
   flowRows: function (c) {
-    c.perColumn = Math.max(1, Math.floor(c.el.clientHeight / c.rowHeight));
-    c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + c.rowHeight + 'px)';
+    // A list that cannot scroll has no scroll bar: its area is known without laying out the
+    // page, which the first frame would then have to do again.
+    var height = c.noScroll ? c.height - 2 * c.edge : c.el.clientHeight;
+    var rowHeight = c.rowHeight;
+    c.perColumn = Math.max(1, Math.floor(height / rowHeight));
+    if (c.noScroll && c.columnWidth > 0) {
+      var columns = Math.max(1, Math.floor(c.width / c.columnWidth));
+      var needed = Math.ceil(c.list.length / columns);
+      if (c.perColumn < needed) {
+        c.perColumn = needed;
+        rowHeight = Math.floor(height / needed * 100) / 100;
+      }
+      var inner = c.width - 2 * c.edge;
+      var width = Math.min(c.columnWidth, Math.floor(inner / columns * 100) / 100);
+      c.rows.style.gridAutoColumns = width + 'px';
+      c.el.style.setProperty('--row', rowHeight + 'px');
+      c.shownRowHeight = rowHeight;
+    }
+    c.rows.style.gridTemplateRows = 'repeat(' + c.perColumn + ', ' + rowHeight + 'px)';
+    c.refit = false;
+  },
+
+  // A list that cannot scroll is fitted again once the event is over.
+  refitLater: function (c) {
+    if (!c.noScroll) return;
+    c.refit = true;
+    Page.later(c);
+  },
+
+  // A single-line cell shows a line break inside its text as a mark, within its row.
+  oneLine: function (text) {
+    return /[\n\r\v\f\u0085\u2028\u2029]/.test(text) ?
+        text.replace(/\r\n|[\n\r\v\f\u0085\u2028\u2029]/g, '\u21b5') : text;
   },
 
   // The row elements in order, kept beside the page: looking one up among the children of a
@@ -254,7 +291,9 @@ mergeInto(LibraryManager.library, {
     // A list in list mode has one width for every column its rows flow into; a name wider than
     // that widens its column rather than being cut, as the page's font may be wider.
     if (c.perColumn !== undefined && count > 0 && HEAP32[widths >> 2] > 0) {
-      c.rows.style.gridAutoColumns = 'minmax(' + HEAP32[widths >> 2] + 'px, max-content)';
+      c.columnWidth = HEAP32[widths >> 2];
+      if (c.noScroll) Page.refitLater(c);
+      else c.rows.style.gridAutoColumns = 'minmax(' + c.columnWidth + 'px, max-content)';
     }
   },
 
@@ -297,6 +336,7 @@ mergeInto(LibraryManager.library, {
       c.list.splice(row, 0, r);
     }
     if (c.grid) Page.later(c);
+    Page.refitLater(c);
   },
 
   web_remove_row: function (handle, row) {
@@ -308,6 +348,7 @@ mergeInto(LibraryManager.library, {
     }
     r.remove();
     c.list.splice(row, 1);
+    Page.refitLater(c);
   },
 
   web_clear_rows: function (handle) {
@@ -325,6 +366,7 @@ mergeInto(LibraryManager.library, {
     }
     c.list = [];
     c.el.removeAttribute('aria-activedescendant');
+    Page.refitLater(c);
   },
 
   web_set_cell_text: function (handle, row, column, text) {
@@ -339,7 +381,7 @@ mergeInto(LibraryManager.library, {
       r.appendChild(cell);
       cells.push(cell);
     }
-    var shown = UTF8ToString(text);
+    var shown = Page.oneLine(UTF8ToString(text));
     var cell = cells[column];
     var node = cell.firstChild;
     if (!node) cell.appendChild(document.createTextNode(shown));
@@ -371,12 +413,32 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_rows_per_page: function (handle) {
+  // How the list is scrolled: whole rows per page (per column in list mode), the top row and
+  // the whole columns shown.
+  web_list_view: function (handle, view) {
     var c = Page.control(handle);
-    if (!c || !c.rowHeight) return 1;
-    if (c.perColumn) return c.perColumn;
+    var out = view >> 2;
+    HEAP32[out] = 1;
+    HEAP32[out + 1] = 0;
+    HEAP32[out + 2] = 1;
+    if (!c || !c.rowHeight) return;
+    if (c.perColumn) {
+      var width = c.rows.firstChild ? c.rows.firstChild.offsetWidth : 0;
+      HEAP32[out] = c.perColumn;
+      if (width > 0) {
+        HEAP32[out + 1] = Math.round(c.el.scrollLeft / width) * c.perColumn;
+        HEAP32[out + 2] = Math.max(1, Math.floor(c.el.clientWidth / width));
+      }
+      return;
+    }
     var h = c.el.clientHeight;
     if (c.head) h -= c.head.offsetHeight;
-    return Math.max(1, Math.floor(h / c.rowHeight));
+    HEAP32[out] = Math.max(1, Math.floor(h / c.rowHeight));
+    HEAP32[out + 1] = Math.ceil(c.el.scrollTop / c.rowHeight);
+  },
+
+  web_fitted_width: function (handle, column) {
+    var c = Page.control(handle);
+    return c && c.head && column < c.head.children.length ? Page.fittedWidth(c, column) : -1;
   },
 });

@@ -159,14 +159,20 @@ Object.assign(LibraryManager.library.$Page, {
       Page.shownData.textContent = 'Showing your files: ' + taken.map(function (f) {
         return '\u201C' + f.name + '\u201D';
       }).join(', ') + '.';
-      if (Page.restart) {
-        var resolve = Page.restart;
-        Page.restart = null;
-        resolve(number);
-      } else {
-        Page.push({type: Page.Event.OpenFolder, row: number});
-      }
+      Page.showFindings(folder);
+      Page.startIn(number);
     });
+  },
+
+  // The program starts again in folder /data-<number>, whether its dialog runs or has ended.
+  startIn: function (number) {
+    if (Page.restart) {
+      var resolve = Page.restart;
+      Page.restart = null;
+      resolve(number);
+    } else {
+      Page.push({type: Page.Event.OpenFolder, row: number});
+    }
   }
 });
 
@@ -235,21 +241,20 @@ mergeInto(LibraryManager.library, {
     if (el) el.textContent = document.title = UTF8ToString(caption);
   },
 
-  web_set_icon: function (width, height, rgba) {
+  // The title bar shows the page's own icon, which the build put inside the page.
+  web_set_icon: function (shown) {
     var bar = Page.frame && Page.frame.querySelector('.pg-title');
     if (!bar) return;
-    var old = bar.querySelector('canvas');
+    var old = bar.querySelector('img');
     if (old) old.remove();
-    if (!width || !height) return;
-    var canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    canvas.className = 'pg-icon-small';
-    canvas.setAttribute('aria-hidden', 'true');
-    var picture = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),
-                                width, height);
-    canvas.getContext('2d').putImageData(picture, 0, 0);
-    bar.insertBefore(canvas, bar.firstChild);
+    var link = document.querySelector('link[rel~=icon][type="image/png"]');
+    if (!shown || !link) return;
+    var img = document.createElement('img');
+    img.src = link.href;
+    img.alt = '';
+    img.className = 'pg-icon-small';
+    img.setAttribute('aria-hidden', 'true');
+    bar.insertBefore(img, bar.firstChild);
   },
 
   web_destroy_frame: function () {

@@ -1,0 +1,483 @@
+#include "WebDialogView.h"
+
+#include "CDialog.h"
+#include "CListCtrl.h"
+#include "Controls.h"
+#include "DialogManager.h"
+#include "DialogUnits.h"
+#include "DisplayText.h"
+#include "KeptRows.h"
+#include "Resources.h"
+#include "WebKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// A list row's height in design pixels: the font's height and a little room.
+constexpr int kDesignRowHeight = 17;
+
+std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
+    return ToUtf8(ShownText(bytes, lines));
+}
+std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
+    return Shown(std::string_view(text.str()), lines);
+}
+
+// A caption without its marker, and where the marked letter stands in what is shown.
+std::string ShownCaption(const CString& caption, int& nMnemonicAt) {
+    nMnemonicAt = -1;
+    const std::string& bytes = caption.str();
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] != '&')
+            continue;
+        if (bytes[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        // Characters shown before the marked one.
+        const std::string before = WithoutMnemonic(std::string_view(bytes).substr(0, i));
+        nMnemonicAt = static_cast<int>(DecodeDisplayText(before).size());
+        break;
+    }
+    return Shown(CString(WithoutMnemonic(bytes)));
+}
+
+PageSurface::Kind KindOf(const CWnd& wnd) {
+    const CString& strClass = wnd.GetWindowClass();
+    if (strClass == WC_BUTTON)
+        return PageSurface::Kind::Button;
+    if (strClass == WC_STATIC)
+        return PageSurface::Kind::Label;
+    if (strClass == WC_EDIT)
+        return PageSurface::Kind::TextBox;
+    if (strClass == WC_LISTVIEW)
+        return PageSurface::Kind::List;
+    return PageSurface::Kind::Other;
+}
+
+} // namespace
+
+// Follows one control's window and draws each change of it.
+class WebDialogView::ControlBinding : public CListCtrlObserver {
+public:
+    ControlBinding(WebDialogView& view, CWnd& wnd, int nHandle)
+        : m_view(view), m_wnd(wnd), m_nHandle(nHandle) {}
+
+    void OnWindowTextChanged(CWnd&) override { DrawText(); }
+    void OnWindowStyleChanged(CWnd&) override {
+        const DWORD dwStyle = m_wnd.GetStyle();
+        m_view.m_surface.SetControlState(m_nHandle, (dwStyle & WS_DISABLED) != 0,
+                                         (dwStyle & WS_VISIBLE) == 0);
+    }
+    void OnWindowDestroying(CWnd&) override { m_bGone = true; }
+    void OnWindowMoved(CWnd&) override {
+        int nLeft = 0, nTop = 0, nWidth = 0, nHeight = 0;
+        m_view.Place(m_wnd.GetWindowRect(), nLeft, nTop, nWidth, nHeight);
+        m_view.m_surface.MoveControl(m_nHandle, nLeft, nTop, nWidth, nHeight);
+    }
+
+    void OnColumnsChanged(CListCtrl& list) override { DrawColumns(list); }
+    // A list emptied is nearly always filled again at once, mostly with the rows it had: it is
+    // drawn when the event is over, as the difference between what the page shows and the list.
+    void OnRowsCleared(CListCtrl&) override { m_bRefilling = true; }
+    void OnRowInserted(CListCtrl& list, int nRow) override {
+        if (!m_bRefilling)
+            InsertDrawn(list, nRow);
+    }
+    void OnItemTextChanged(CListCtrl& list, int nRow, int nColumn) override {
+        if (m_bRefilling || !IsDrawn(nRow))
+            return;
+        m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
+                                     Shown(list.GetItemTextView(nRow, nColumn)));
+        m_drawn[static_cast<size_t>(nRow)].texts = RowOf(list, nRow).texts;
+    }
+    void OnItemStateChanged(CListCtrl& list, int nRow, UINT, UINT) override {
+        if (!m_bRefilling && IsDrawn(nRow))
+            DrawState(nRow, RowOf(list, nRow));
+    }
+
+    // The list filled again during the event, drawn: the rows that stay as they are, those gone
+    // taken away, the new ones put in their places.
+    void FinishRefill() {
+        if (!m_bRefilling || m_bGone)
+            return;
+        m_bRefilling = false;
+        // Only a list is told that its rows were cleared.
+        const auto& list = static_cast<const CListCtrl&>(m_wnd);
+        std::vector<DrawnRow> fresh;
+        fresh.reserve(static_cast<size_t>(list.GetItemCount()));
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+            fresh.push_back(RowOf(list, nRow));
+        const std::vector<int> kept = KeptRows(m_drawn, fresh);
+        if (std::all_of(kept.begin(), kept.end(), [](int nOld) { return nOld < 0; })) {
+            // Nothing stays: the page builds the whole list anew faster.
+            if (!m_drawn.empty())
+                m_view.m_surface.ClearRows(m_nHandle);
+            m_drawn.clear();
+            for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+                InsertDrawn(list, nRow, std::move(fresh[static_cast<size_t>(nRow)]));
+            return;
+        }
+        // The rows before the one in hand are drawn already, so it goes to its own place.
+        int nOld = 0; // the first old row not yet kept or taken away
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
+            const auto i = static_cast<size_t>(nRow);
+            if (kept[i] < 0) {
+                InsertDrawn(list, nRow, std::move(fresh[i]));
+                continue;
+            }
+            for (; nOld < kept[i]; ++nOld)
+                RemoveDrawn(nRow);
+            ++nOld;
+            DrawState(nRow, fresh[i]);
+        }
+        while (static_cast<int>(m_drawn.size()) > list.GetItemCount())
+            RemoveDrawn(list.GetItemCount());
+    }
+
+    void DrawText() {
+        int nMnemonicAt = -1;
+        std::string text;
+        switch (KindOf(m_wnd)) {
+        case PageSurface::Kind::Button:
+        case PageSurface::Kind::Label:
+            text = ShownCaption(m_wnd.GetWindowText(), nMnemonicAt);
+            break;
+        case PageSurface::Kind::TextBox:
+            text =
+                Shown(m_wnd.GetWindowText(),
+                      (m_wnd.GetStyle() & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
+            break;
+        default:
+            // A list's window text is no part of what it shows.
+            return;
+        }
+        m_view.m_surface.SetControlText(m_nHandle, text, nMnemonicAt);
+    }
+
+    void DrawColumns(const CListCtrl& list) {
+        std::vector<PageSurface::Column> columns;
+        for (int i = 0; i < list.GetColumnCount(); ++i) {
+            const CListCtrl::Column* pColumn = list.GetColumn(i);
+            columns.push_back({Shown(pColumn->strHeading), m_view.ToPixelsX(pColumn->nWidth)});
+        }
+        m_view.m_surface.SetColumns(m_nHandle, columns);
+    }
+
+    // Everything the list holds already: it was filled before the view existed.
+    void DrawWholeList(const CListCtrl& list) {
+        DrawColumns(list);
+        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+            InsertDrawn(list, nRow);
+    }
+
+    [[nodiscard]] bool IsGone() const { return m_bGone; }
+
+private:
+    // The part of the row's texts that decides what is shown, as the list holds them, each led
+    // by its length in four bytes: rows that show alike are equal, and no row is decoded for
+    // the page only to be compared.
+    static DrawnRow RowOf(const CListCtrl& list, int nRow) {
+        DrawnRow row;
+        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
+            const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
+            const auto nLength = static_cast<uint32_t>(text.size());
+            for (int nShift = 0; nShift < 32; nShift += 8)
+                row.texts.push_back(static_cast<char>((nLength >> nShift) & 0xFF));
+            row.texts.append(text);
+        }
+        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
+        row.nChecked = list.GetCheck(nRow);
+        row.bSelected = (nState & LVIS_SELECTED) != 0;
+        row.bFocused = (nState & LVIS_FOCUSED) != 0;
+        return row;
+    }
+
+    [[nodiscard]] bool IsDrawn(int nRow) const {
+        return nRow >= 0 && static_cast<size_t>(nRow) < m_drawn.size();
+    }
+
+    // The list's row nRow drawn as a new row at the same place on the page; row is what RowOf
+    // makes of it, when made already.
+    void InsertDrawn(const CListCtrl& list, int nRow) {
+        InsertDrawn(list, nRow, RowOf(list, nRow));
+    }
+    void InsertDrawn(const CListCtrl& list, int nRow, DrawnRow row) {
+        if (nRow < 0 || static_cast<size_t>(nRow) > m_drawn.size())
+            return;
+        m_view.m_surface.InsertRow(m_nHandle, nRow);
+        // A new row's cells are empty already: the first is drawn, the others when not empty.
+        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
+            const std::string_view text = list.GetItemTextView(nRow, nColumn);
+            if (nColumn == 0 || !text.empty())
+                m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
+        }
+        // A new row is drawn without a check box, unselected and without the focus.
+        const DrawnRow state{{}, row.nChecked, row.bSelected, row.bFocused};
+        row.nChecked = -1;
+        row.bSelected = row.bFocused = false;
+        m_drawn.insert(m_drawn.begin() + nRow, std::move(row));
+        DrawState(nRow, state);
+    }
+
+    void RemoveDrawn(int nRow) {
+        m_view.m_surface.RemoveRow(m_nHandle, nRow);
+        m_drawn.erase(m_drawn.begin() + nRow);
+    }
+
+    // The row's check box, selection and focus as the list has them, drawn where they differ.
+    void DrawState(int nRow, const DrawnRow& row) {
+        DrawnRow& drawn = m_drawn[static_cast<size_t>(nRow)];
+        if (drawn.nChecked == row.nChecked && drawn.bSelected == row.bSelected &&
+            drawn.bFocused == row.bFocused)
+            return;
+        drawn.nChecked = row.nChecked;
+        drawn.bSelected = row.bSelected;
+        drawn.bFocused = row.bFocused;
+        m_view.m_surface.SetRowState(m_nHandle, nRow, row.nChecked, row.bSelected, row.bFocused);
+    }
+
+    WebDialogView& m_view;
+    CWnd& m_wnd;
+    int m_nHandle;
+    bool m_bGone = false;
+    // What the page shows of a list, row by row, and whether the list was emptied during this
+    // event and not drawn since.
+    std::vector<DrawnRow> m_drawn;
+    bool m_bRefilling = false;
+};
+
+WebDialogView::WebDialogView(CDialog& dlg, PageSurface& surface)
+    : m_pDlg(&dlg), m_surface(surface), m_manager(dlg, *this) {
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(dlg.GetTemplateID());
+    const std::string face = pTemplate && pTemplate->pszFontFace ? pTemplate->pszFontFace : "";
+    const int nPointSize = pTemplate ? pTemplate->nPointSize : 8;
+    double averageWidth = kDesignBaseUnitX;
+    double height = kDesignBaseUnitY;
+    m_surface.MeasureFont(face, nPointSize, averageWidth, height);
+    if (averageWidth > 0 && height > 0) {
+        m_fx = averageWidth / kDesignBaseUnitX;
+        m_fy = std::round(height) / kDesignBaseUnitY;
+    }
+    const CRect& frame = dlg.GetWindowRect();
+    m_surface.CreateDialogFrame(Shown(dlg.GetWindowText()), ToPixelsX(frame.Width()),
+                                ToPixelsY(frame.Height()), face, nPointSize,
+                                (dlg.GetStyle() & WS_SYSMENU) != 0);
+    dlg.SetObserver(this);
+    OnWindowIconChanged(dlg);
+    CreateControls();
+    m_manager.GiveInitialFocus();
+}
+
+WebDialogView::~WebDialogView() {
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        if (!m_bindings[i]->IsGone() && m_controls[i]->GetObserver() == m_bindings[i].get())
+            m_controls[i]->SetObserver(nullptr);
+    }
+    if (m_pDlg && m_pDlg->GetObserver() == this)
+        m_pDlg->SetObserver(nullptr);
+    m_surface.DestroyDialogFrame();
+}
+
+int WebDialogView::ToPixelsX(int nDesign) const {
+    return static_cast<int>(std::lround(nDesign * m_fx));
+}
+
+int WebDialogView::ToPixelsY(int nDesign) const {
+    return static_cast<int>(std::lround(nDesign * m_fy));
+}
+
+void WebDialogView::Place(const CRect& rect, int& nLeft, int& nTop, int& nWidth,
+                          int& nHeight) const {
+    // Edge by edge, so that neighbouring controls stay neighbours.
+    nLeft = ToPixelsX(rect.left);
+    nTop = ToPixelsY(rect.top);
+    nWidth = ToPixelsX(rect.right) - nLeft;
+    nHeight = ToPixelsY(rect.bottom) - nTop;
+}
+
+void WebDialogView::CreateControls() {
+    const DialogTemplate* pTemplate = AfxFindDialogTemplate(m_pDlg->GetTemplateID());
+    m_controls = m_pDlg->GetChildren();
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        CWnd& wnd = *m_controls[i];
+        const int nHandle = static_cast<int>(i);
+        // The controls were made from the template's entries, one each and in the same order.
+        const DialogItemTemplate* pItem =
+            pTemplate && i < pTemplate->items.size() ? &pTemplate->items[i] : nullptr;
+        const DWORD dwStyle = wnd.GetStyle();
+        PageSurface::Control control;
+        control.kind = KindOf(wnd);
+        Place(wnd.GetWindowRect(), control.nLeft, control.nTop, control.nWidth, control.nHeight);
+        control.bTabStop = (dwStyle & WS_TABSTOP) != 0;
+        control.bDisabled = (dwStyle & WS_DISABLED) != 0;
+        control.bHidden = (dwStyle & WS_VISIBLE) == 0;
+        control.bSunken = (wnd.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+        control.nRowHeight = static_cast<int>(std::lround(kDesignRowHeight * m_fy * 100));
+        switch (control.kind) {
+        case PageSurface::Kind::Button:
+            control.bDefaultButton = static_cast<const CButton&>(wnd).IsDefaultButton();
+            control.text = ShownCaption(wnd.GetWindowText(), control.nMnemonicAt);
+            break;
+        case PageSurface::Kind::Label:
+            control.bCentred = (dwStyle & SS_CENTER) != 0;
+            control.text = ShownCaption(wnd.GetWindowText(), control.nMnemonicAt);
+            break;
+        case PageSurface::Kind::TextBox:
+            control.bCentred = (dwStyle & ES_CENTER) != 0;
+            control.text =
+                Shown(wnd.GetWindowText(),
+                      (dwStyle & ES_MULTILINE) ? TextLines::Multiline : TextLines::Single);
+            break;
+        case PageSurface::Kind::List: {
+            const auto& list = static_cast<const CListCtrl&>(wnd);
+            control.bListMode = (dwStyle & LVS_TYPEMASK) == LVS_LIST;
+            control.bCheckBoxes = (list.GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
+            control.bHeader = !control.bListMode && !(dwStyle & LVS_NOCOLUMNHEADER);
+            // Several columns make a grid; a single column of names is a list box.
+            control.bGrid = control.bHeader;
+            control.bNoScroll = (dwStyle & LVS_NOSCROLL) != 0;
+            break;
+        }
+        case PageSurface::Kind::Other:
+            break;
+        }
+        control.accessibleName = pItem && pItem->pszAccessibleName
+                                     ? Shown(CString(pItem->pszAccessibleName))
+                                     : Shown(CString(WithoutMnemonic(wnd.GetWindowText().str())));
+        m_surface.CreateControl(nHandle, control);
+
+        auto binding = std::make_unique<ControlBinding>(*this, wnd, nHandle);
+        if (control.kind == PageSurface::Kind::List)
+            binding->DrawWholeList(static_cast<const CListCtrl&>(wnd));
+        wnd.SetObserver(binding.get());
+        m_bindings.push_back(std::move(binding));
+    }
+}
+
+void WebDialogView::MoveFocus(int nHandle) {
+    if (!Control(nHandle))
+        return;
+    m_nFocus = nHandle;
+    m_surface.FocusControl(nHandle);
+}
+
+CWnd* WebDialogView::Control(int nHandle) const {
+    if (nHandle < 0 || nHandle >= static_cast<int>(m_controls.size()))
+        return nullptr;
+    if (m_bindings[static_cast<size_t>(nHandle)]->IsGone())
+        return nullptr;
+    return m_controls[static_cast<size_t>(nHandle)];
+}
+
+int WebDialogView::HandleOf(const CWnd* pWnd) const {
+    const auto it = std::find(m_controls.begin(), m_controls.end(), pWnd);
+    return it == m_controls.end() ? -1 : static_cast<int>(it - m_controls.begin());
+}
+
+void WebDialogView::OnWindowTextChanged(CWnd& wnd) {
+    m_surface.SetCaption(Shown(wnd.GetWindowText()));
+}
+
+void WebDialogView::OnWindowIconChanged(CWnd& wnd) {
+    // The title bar shows the program's icon when the dialog has one: the page carries its
+    // picture, made when the page was built.
+    const HICON hIcon = wnd.GetIcon(FALSE) ? wnd.GetIcon(FALSE) : wnd.GetIcon(TRUE);
+    m_surface.SetIcon(hIcon && AfxFindIcon(hIcon));
+}
+
+void WebDialogView::OnWindowDestroying(CWnd&) {
+    m_pDlg = nullptr;
+}
+
+void WebDialogView::Handle(const WebEvent& event) {
+    if (!m_pDlg)
+        return;
+    HandleNow(event);
+    DrawPending();
+}
+
+void WebDialogView::DrawPending() {
+    for (const auto& binding : m_bindings)
+        binding->FinishRefill();
+}
+
+void WebDialogView::HandleNow(const WebEvent& event) {
+    switch (event.nType) {
+    case WebEvent::Click:
+        if (CWnd* pButton = Control(event.nHandle))
+            m_manager.OnButtonClick(*pButton);
+        break;
+    case WebEvent::RowPress:
+        if (CWnd* pList = Control(event.nHandle); pList && IsListView(*pList)) {
+            const RowPress press = event.nFlags == WebEvent::kOnCheckBox    ? RowPress::CheckBox
+                                   : event.nFlags == WebEvent::kRightButton ? RowPress::RightButton
+                                                                            : RowPress::Row;
+            m_manager.OnRowPress(static_cast<CListCtrl&>(*pList), event.nRow, press);
+        }
+        break;
+    case WebEvent::Key: {
+        if (Control(event.nHandle))
+            m_nFocus = event.nHandle;
+        DialogKey key;
+        key.nKey = static_cast<UINT>(event.nKey);
+        key.bShift = (event.nModifiers & kModShift) != 0;
+        key.bCtrl = (event.nModifiers & kModCtrl) != 0;
+        key.bAlt = (event.nModifiers & kModAlt) != 0;
+        key.ch = event.nChar > 0 ? static_cast<char32_t>(event.nChar) : 0;
+        key.timeMs = event.timeMs;
+        m_manager.OnKey(key);
+        break;
+    }
+    case WebEvent::Focus:
+        if (CWnd* pWnd = Control(event.nHandle); pWnd && IsUsable(*pWnd))
+            m_nFocus = event.nHandle;
+        break;
+    case WebEvent::Close:
+        m_manager.OnClose();
+        break;
+    case WebEvent::ColumnWidth:
+    case WebEvent::ColumnFit:
+        SetColumnWidth(event.nHandle, event.nRow, event.nKey, event.nType == WebEvent::ColumnFit);
+        break;
+    default:
+        break;
+    }
+}
+
+void WebDialogView::SetColumnWidth(int nHandle, int nColumn, int nPixels, bool bCovering) {
+    CWnd* pWnd = Control(nHandle);
+    if (!pWnd || KindOf(*pWnd) != PageSurface::Kind::List || nPixels < 0)
+        return;
+    auto& list = static_cast<CListCtrl&>(*pWnd);
+    if (nColumn < 0 || nColumn >= list.GetColumnCount())
+        return;
+    // A fitted width must show the whole text, so it rounds up; a dragged one to the nearest.
+    const double design = nPixels / m_fx;
+    list.SetColumnWidth(nColumn,
+                        static_cast<int>(bCovering ? std::ceil(design) : std::round(design)));
+}
+
+CWnd* WebDialogView::FocusedControl() const {
+    return Control(m_nFocus);
+}
+
+void WebDialogView::FocusControl(CWnd& control) {
+    MoveFocus(HandleOf(&control));
+}
+
+ListGeometry WebDialogView::ViewOf(const CListCtrl& list) const {
+    return m_surface.ListView(HandleOf(&list));
+}
+
+int WebDialogView::FittedColumnWidth(const CListCtrl& list, int nColumn) const {
+    const int nPixels = m_surface.FittedColumnWidth(HandleOf(&list), nColumn);
+    // The width must show the whole text, so it rounds up.
+    return nPixels < 0 ? -1 : static_cast<int>(std::ceil(nPixels / m_fx));
+}
