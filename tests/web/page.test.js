@@ -462,6 +462,7 @@ test('the page carries its icon: a browser asks no server for one', async () => 
     }));
   });
   assert.deepEqual(icons, [{ inline: true, width: 32, height: 32 }]);
+});
 
 // Files on disk that the page cannot take: a folder, a file gone since it was chosen, one far too
 // large (sparse, so that it costs no disk). Removed after each test.
