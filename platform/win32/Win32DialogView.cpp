@@ -20,8 +20,11 @@ double NowMs() {
         .count();
 }
 
+std::u16string Shown(std::string_view bytes) {
+    return ToUtf16(ShownText(bytes));
+}
 std::u16string Shown(const CString& text) {
-    return ToUtf16(DecodeDisplayText(text.str()));
+    return Shown(std::string_view(text.str()));
 }
 
 native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
@@ -321,7 +324,7 @@ void Win32DialogView::OnScaleChanged() {
 
 std::u16string Win32DialogView::RowText(int nControl, int nRow, int nColumn) {
     const CListCtrl* pList = ListAt(nControl);
-    return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();
+    return pList ? Shown(pList->GetItemTextView(nRow, nColumn)) : std::u16string();
 }
 
 int Win32DialogView::RowCheck(int nControl, int nRow) {
