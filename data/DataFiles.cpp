@@ -63,18 +63,20 @@ CString ReadDescription(CFile& file) {
     char ch = 0;
     for (;;) {
         if (!file.ReadUntil(CR, strText))
-            return strText;
+            break;
         SkipByte(file);
         if (!ReadByte(file, ch))
-            return strText;
+            break;
         if (ch == CR) {
             SkipByte(file);
-            return strText;
+            break;
         }
         strText += CR;
         strText += '\n';
         strText += ch;
     }
+    FitLongText(strText);
+    return strText;
 }
 
 } // namespace

@@ -22,11 +22,23 @@ inline void SkipByte(CFile& file) {
     ReadByte(file, ignored);
 }
 
+// A long text may hold room its reading made for more (CFile::ReadUntil): room much larger than
+// the text is given back, at the cost of one copy.
+inline constexpr size_t kLongText = size_t{64} * 1024;
+
+inline void FitLongText(CString& strText) {
+    const auto nLength = static_cast<size_t>(strText.GetLength());
+    const size_t nSpare = strText.GetAllocLength() - nLength;
+    if (nSpare > kLongText && nSpare > nLength / 8)
+        strText.FreeExtra();
+}
+
 // Appends bytes to strText until a CR, whose following byte is dropped, or the end of the
 // file. Every other byte, LF included, belongs to the line.
 inline void AppendLine(CFile& file, CString& strText) {
     if (file.ReadUntil(CR, strText))
         SkipByte(file);
+    FitLongText(strText);
 }
 
 // The text of the next line when it and the byte after its CR are at hand, taking them; false,

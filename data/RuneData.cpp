@@ -75,12 +75,14 @@ std::string_view CRuneData::GetItemTypeNameView(int nIndex) const {
                                              : std::string_view();
 }
 
-CString CRuneData::GetRuneName(int nIndex) const {
-    return InRange(nIndex, m_nRuneCount) ? m_pRuneNames[nIndex] : CString();
+const CString& CRuneData::GetRuneName(int nIndex) const {
+    static const CString kNone;
+    return InRange(nIndex, m_nRuneCount) ? m_pRuneNames[nIndex] : kNone;
 }
 
-CString CRuneData::GetItemTypeName(int nIndex) const {
-    return InRange(nIndex, m_nItemTypeCount) ? m_pItemTypes[nIndex].strName : CString();
+const CString& CRuneData::GetItemTypeName(int nIndex) const {
+    static const CString kNone;
+    return InRange(nIndex, m_nItemTypeCount) ? m_pItemTypes[nIndex].strName : kNone;
 }
 
 const RunewordInfo* CRuneData::GetRunewordRecord(int nIndex) const {

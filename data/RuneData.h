@@ -71,8 +71,9 @@ public:
     [[nodiscard]] int FindRunewordView(std::string_view strName) const;
     [[nodiscard]] int FindItemTypeView(std::string_view strName) const;
 
-    [[nodiscard]] CString GetRuneName(int nIndex) const;
-    [[nodiscard]] CString GetItemTypeName(int nIndex) const;
+    // The stored name, an empty one out of range; callers that keep it copy it.
+    [[nodiscard]] const CString& GetRuneName(int nIndex) const;
+    [[nodiscard]] const CString& GetItemTypeName(int nIndex) const;
     // The stored bytes themselves, valid while the database lives; empty out of range.
     [[nodiscard]] std::string_view GetRuneNameView(int nIndex) const;
     [[nodiscard]] std::string_view GetItemTypeNameView(int nIndex) const;

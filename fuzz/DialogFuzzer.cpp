@@ -32,36 +32,6 @@ public:
     void ShowHelp(const CString&) override {}
 };
 
-// A folder of its own for the three files of each input.
-class DataFolder {
-public:
-    DataFolder() {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? "/dev/shm"
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "tavorin-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-        m_path = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
-    void Write(const char* pszName, std::string_view bytes) const {
-        std::ofstream out(m_path / pszName, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        Require(out.good(), pszName);
-    }
-
-private:
-    std::filesystem::path m_path;
-};
-
 constexpr std::array kButtons{IDC_ALL_RUNES,       IDC_NO_RUNES,       IDC_COMMON,
                               IDC_SEMI_RARE,       IDC_EXTREMELY_RARE, IDC_ALL_ITEMS,
                               IDC_NO_ITEMS,        IDC_ALL_WEAPONS,    IDC_MELEE_WEAPONS,
@@ -262,7 +232,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static DataFolder folder;
+    static fuzz_support::DataFolder folder;
     const auto parts = fuzz_support::SplitInput(data, size);
     auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string_view(); };
     folder.Write(kRuneNamesFile, part(0));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,6 +14,26 @@ void Require(bool bHolds, std::string_view what, int nIndex) {
     std::fprintf(stderr, "rule broken: %.*s (index %d)\n", static_cast<int>(what.size()),
                  what.data(), nIndex);
     std::abort();
+}
+
+DataFolder::DataFolder() {
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? "/dev/shm"
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "tavorin-fuzz-XXXXXX").string();
+    Require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+    m_path = pattern;
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void DataFolder::Write(const char* pszName, std::string_view bytes) const {
+    std::ofstream out(m_path / pszName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Require(out.good(), pszName);
 }
 
 ByteFile::ByteFile() : m_fd(::memfd_create("tavorin-fuzz", MFD_CLOEXEC)) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,21 @@ public:
 private:
     int m_fd = -1;
     std::string m_strPath;
+};
+
+// A folder of its own for the three files of each input, in memory where the system has one.
+class DataFolder {
+public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
+    void Write(const char* pszName, std::string_view bytes) const;
+
+private:
+    std::filesystem::path m_path;
 };
 
 // Splits the input on the separator line "\n#####\n", so that one input can carry several

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace {
 
 constexpr size_t kBufferSize = size_t{64} * 1024;
-// The most of the caller's bytes one run takes: CString lengths are ints.
-constexpr size_t kMemoryWindow = size_t{1} << 30;
+// The most of the caller's bytes one run takes: CString lengths are ints. A file smaller than
+// this is one window, so that no line of it is taken in two pieces.
+constexpr size_t kMemoryWindow = INT_MAX;
 
 CFileException::Cause CauseOf(os::OpenFailure failure) {
     switch (failure) {
@@ -59,9 +61,12 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nPosition = 0;
     m_nSystemOffset = 0;
     m_nBufferPos = m_nBufferEnd = 0;
-    // A small file needs no more buffer than its length (and one byte to see its end).
+    // A small file needs no more buffer than its length (and one byte to see its end); one that
+    // says it is empty may hold text all the same (a /proc file), and is read in full runs.
     if (m_bBuffered)
-        m_buffer.resize(static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
+        m_buffer.resize(m_nLength == 0
+                            ? kBufferSize
+                            : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
     m_pBuffer = m_buffer.data();
     return TRUE;
 }
@@ -138,11 +143,20 @@ bool CFile::ReadUntilFromSystem(char chStop, CString* pText) {
         }
         return false;
     }
+    bool bRoomMade = false;
     for (;;) {
         if (m_nBufferPos == m_nBufferEnd && !Refill())
             return false;
         if (TakeBufferedRun(chStop, pText))
             return true;
+        // A whole buffer without the stop byte: the run is long and may go on to the end of the
+        // file. Room for that at once, as the size at open tells it, rather than a copy of the
+        // text at every doubling; the reader gives back what was not needed.
+        if (pText && !bRoomMade && !m_bInMemory && m_nLength > m_nPosition) {
+            const ULONGLONG nRoom = pText->GetLength() + (m_nLength - m_nPosition) + 1;
+            pText->Preallocate(static_cast<int>(std::min<ULONGLONG>(nRoom, INT_MAX)));
+            bRoomMade = true;
+        }
     }
 }
 

@@ -37,9 +37,13 @@ int CListCtrl::GetColumnWidth(int nCol) const {
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
+    return {GetItemTextView(nItem, nSubItem)};
+}
+
+std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return {};
-    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem)).str();
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {

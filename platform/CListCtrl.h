@@ -3,6 +3,7 @@
 #include "CWnd.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
@@ -52,6 +53,9 @@ public:
 
     // The whole text of a cell; empty for a cell or row that does not exist.
     [[nodiscard]] CString GetItemText(int nItem, int nSubItem) const;
+    // The same bytes without a copy, valid until the row changes: for presenters, which show a
+    // part of a text that may be as long as its file.
+    [[nodiscard]] std::string_view GetItemTextView(int nItem, int nSubItem) const;
     [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const;
     // State image minus 1: 1 checked, 0 unchecked, -1 without a check box or without the row.
     [[nodiscard]] BOOL GetCheck(int nItem) const;

@@ -21,14 +21,14 @@ int Sign(int n) {
 } // namespace
 
 int CString::Find(char ch, int nStart) const {
-    const size_t pos = m_str.find(ch, ClampStart(nStart, m_str.size()));
+    const size_t pos = str().find(ch, ClampStart(nStart, str().size()));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::Find(std::string_view sub, int nStart) const {
     if (nStart > GetLength())
         return -1;
-    const size_t pos = m_str.find(sub, ClampStart(nStart, m_str.size()));
+    const size_t pos = str().find(sub, ClampStart(nStart, str().size()));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
@@ -37,9 +37,9 @@ CString CString::Mid(int nFirst) const {
 }
 
 CString CString::Mid(int nFirst, int nCount) const {
-    const size_t first = ClampStart(nFirst, m_str.size());
+    const size_t first = ClampStart(nFirst, str().size());
     const size_t count = nCount > 0 ? static_cast<size_t>(nCount) : 0;
-    return {m_str.substr(first, count)};
+    return {str().substr(first, count)};
 }
 
 CString CString::Left(int nCount) const {
@@ -52,16 +52,16 @@ CString CString::Right(int nCount) const {
 }
 
 int CString::Compare(const CString& other) const {
-    return Sign(m_str.compare(other.m_str));
+    return Sign(str().compare(other.str()));
 }
 
 int CString::CompareNoCase(const CString& other) const {
     const auto [a, b] =
-        std::mismatch(m_str.begin(), m_str.end(), other.m_str.begin(), other.m_str.end(),
+        std::mismatch(str().begin(), str().end(), other.str().begin(), other.str().end(),
                       [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
-    if (a == m_str.end())
-        return b == other.m_str.end() ? 0 : -1;
-    if (b == other.m_str.end())
+    if (a == str().end())
+        return b == other.str().end() ? 0 : -1;
+    if (b == other.str().end())
         return 1;
     const auto x = static_cast<unsigned char>(FoldAscii(*a));
     const auto y = static_cast<unsigned char>(FoldAscii(*b));

@@ -162,8 +162,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETTEXT: {
         // The text travels as a CString, so that every byte of it arrives.
-        const auto* pText = reinterpret_cast<const CString*>(lParam);
-        const CString strText = pText ? *pText : CString();
+        // A text may be as long as a file: it is copied once, and only when it changes.
+        static const CString kNoText;
+        const CString& strText = lParam ? *reinterpret_cast<const CString*>(lParam) : kNoText;
         if (!(m_strText == strText)) {
             m_strText = strText;
             Notify(&CWndObserver::OnWindowTextChanged, *this);

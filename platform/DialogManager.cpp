@@ -255,7 +255,7 @@ bool DialogManager::OnListKey(CListCtrl& list, const DialogKey& key) {
         std::vector<std::u32string> texts;
         texts.reserve(static_cast<size_t>(list.GetItemCount()));
         for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
-            texts.push_back(DecodeDisplayText(list.GetItemText(nRow, 0).str()));
+            texts.push_back(ShownText(list.GetItemTextView(nRow, 0)));
         const int nRow =
             m_typeAhead.Type(texts, nFocusedRow, key.ch, key.timeMs, m_host.TypeAheadPauseMs());
         if (nRow >= 0)

@@ -26,12 +26,14 @@ std::u32string FromCp1252(std::string_view bytes) {
 }
 
 // Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF, and no
-// sequence cut off at the end.
-std::optional<std::u32string> FromUtf8(std::string_view bytes) {
+// sequence cut off at the end. Stops after nMaxChars characters, and says in nConsumed how many
+// bytes they took.
+std::optional<std::u32string> FromUtf8(std::string_view bytes, size_t nMaxChars,
+                                       size_t& nConsumed) {
     std::u32string text;
-    text.reserve(bytes.size());
+    text.reserve(std::min(bytes.size(), nMaxChars));
     size_t i = 0;
-    while (i < bytes.size()) {
+    while (i < bytes.size() && text.size() < nMaxChars) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
             text += char32_t{lead};
@@ -69,6 +71,7 @@ std::optional<std::u32string> FromUtf8(std::string_view bytes) {
         text += code;
         i += nTrail + 1;
     }
+    nConsumed = i;
     return text;
 }
 
@@ -85,15 +88,39 @@ void BreakAtCrLf(std::u32string& text) {
 } // namespace
 
 bool IsWellFormedUtf8(std::string_view bytes) {
-    return FromUtf8(bytes).has_value();
+    size_t nConsumed = 0;
+    return FromUtf8(bytes, bytes.size(), nConsumed).has_value();
 }
 
 std::u32string DecodeDisplayText(std::string_view bytes, TextLines lines) {
-    std::optional<std::u32string> utf8 = FromUtf8(bytes);
+    size_t nConsumed = 0;
+    std::optional<std::u32string> utf8 = FromUtf8(bytes, bytes.size(), nConsumed);
     std::u32string text = utf8 ? std::move(*utf8) : FromCp1252(bytes);
     if (lines == TextLines::Multiline)
         BreakAtCrLf(text);
     return text;
+}
+
+std::u32string ShownText(std::string_view bytes, TextLines lines) {
+    size_t nConsumed = 0;
+    std::optional<std::u32string> utf8 = FromUtf8(bytes, kMaxShownChars, nConsumed);
+    std::u32string text;
+    if (utf8) {
+        text = std::move(*utf8);
+    } else {
+        nConsumed = std::min(bytes.size(), kMaxShownChars);
+        text = FromCp1252(bytes.substr(0, nConsumed));
+    }
+    if (lines == TextLines::Multiline)
+        BreakAtCrLf(text);
+    if (nConsumed < bytes.size())
+        text += kShownTextCut;
+    return text;
+}
+
+std::string_view ShownPart(std::string_view bytes) {
+    constexpr size_t kMaxBytesPerChar = 4;
+    return bytes.substr(0, kMaxShownChars * kMaxBytesPerChar + 1);
 }
 
 std::u16string ToUtf16(std::u32string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@ enum class TextLines { Single, Multiline };
 // character. A byte-order mark is part of the text, not a hint to drop it.
 [[nodiscard]] std::u32string DecodeDisplayText(std::string_view bytes,
                                                TextLines lines = TextLines::Single);
+
+// What a presenter shows of a text: a cell, a row, a caption or the description box. A text
+// may be as long as its file, but no control shows more than a few lines of it, and laying out
+// a whole one would take minutes and gigabytes: a presenter lays out at most this many
+// characters, then an ellipsis. Only the bytes shown are decoded, so the choice of UTF-8 or code
+// page 1252 is made on them. The bytes themselves stay whole for every comparison.
+inline constexpr size_t kMaxShownChars = 4096;
+inline constexpr char32_t kShownTextCut = U'\u2026';
+[[nodiscard]] std::u32string ShownText(std::string_view bytes, TextLines lines = TextLines::Single);
+
+// The leading bytes that decide what ShownText shows: two texts whose parts are equal show
+// alike, so a presenter may keep and compare this part only.
+[[nodiscard]] std::string_view ShownPart(std::string_view bytes);
 
 // Whether the bytes are well-formed UTF-8, as DecodeDisplayText decides it.
 [[nodiscard]] bool IsWellFormedUtf8(std::string_view bytes);

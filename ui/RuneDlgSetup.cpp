@@ -67,12 +67,13 @@ void CRuneDlg::OnRunewordListChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     CWnd* pDescription = GetDlgItem(IDC_DESCRIPTION);
     const CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
 
-    // The row names its runeword; a name that leads to no valid record shows nothing.
-    RunewordInfo info;
+    // The row names its runeword; a name that leads to no valid record shows nothing. The record
+    // is read where it is: a runeword may be as long as its file.
+    const RunewordInfo* pInfo = nullptr;
     if (m_pData) {
-        const CString strName = runewordList.GetItemText(pNMLV->iItem, 0);
-        m_pData->GetRuneword(m_pData->FindRuneword(strName), &info);
+        const std::string_view strName = runewordList.GetItemTextView(pNMLV->iItem, 0);
+        pInfo = m_pData->GetRunewordRecord(m_pData->FindRunewordView(strName));
     }
-    pDescription->SetWindowText(info.strDescription);
+    pDescription->SetWindowText(pInfo ? pInfo->strDescription : CString());
     *pResult = 0;
 }

@@ -53,7 +53,7 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return displayText(m_pList->GetItemText(index.row(), index.column()));
+        return displayText(m_pList->GetItemTextView(index.row(), index.column()));
     case Qt::CheckStateRole:
         if (index.column() != 0 || !hasCheckBoxes())
             return {};

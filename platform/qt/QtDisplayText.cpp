@@ -14,14 +14,14 @@ QString fromDecoded(const std::u32string& decoded) {
 
 } // namespace
 
-QString displayText(const CString& text) {
-    return fromDecoded(DecodeDisplayText(text.str()));
+QString displayText(std::string_view bytes) {
+    return fromDecoded(ShownText(bytes));
 }
 
 QString displayMultilineText(const CString& text) {
-    return fromDecoded(DecodeDisplayText(text.str(), TextLines::Multiline));
+    return fromDecoded(ShownText(text.str(), TextLines::Multiline));
 }
 
 QString displayTextWithoutMnemonic(const CString& caption) {
-    return fromDecoded(DecodeDisplayText(WithoutMnemonic(caption.str())));
+    return fromDecoded(ShownText(WithoutMnemonic(ShownPart(caption.str()))));
 }

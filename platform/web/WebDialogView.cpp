@@ -22,8 +22,11 @@ namespace {
 // A list row's height in design pixels: the font's height and a little room.
 constexpr int kDesignRowHeight = 17;
 
+std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
+    return ToUtf8(ShownText(bytes, lines));
+}
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
-    return ToUtf8(DecodeDisplayText(text.str(), lines));
+    return Shown(std::string_view(text.str()), lines);
 }
 
 // A caption without its marker, and where the marked letter stands in what is shown.
@@ -91,7 +94,7 @@ public:
         if (m_bRefilling || !IsDrawn(nRow))
             return;
         m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
-                                     Shown(list.GetItemText(nRow, nColumn)));
+                                     Shown(list.GetItemTextView(nRow, nColumn)));
         m_drawn[static_cast<size_t>(nRow)].texts = RowOf(list, nRow).texts;
     }
     void OnItemStateChanged(CListCtrl& list, int nRow, UINT, UINT) override {
@@ -177,16 +180,17 @@ public:
     [[nodiscard]] bool IsGone() const { return m_bGone; }
 
 private:
-    // The row's texts as the list holds them, each led by its length in four bytes: rows
-    // alike are equal, and no row is decoded for the page only to be compared.
+    // The part of the row's texts that decides what is shown, as the list holds them, each led
+    // by its length in four bytes: rows that show alike are equal, and no row is decoded for
+    // the page only to be compared.
     static DrawnRow RowOf(const CListCtrl& list, int nRow) {
         DrawnRow row;
         for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
-            const CString text = list.GetItemText(nRow, nColumn);
-            const auto nLength = static_cast<uint32_t>(text.str().size());
+            const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
+            const auto nLength = static_cast<uint32_t>(text.size());
             for (int nShift = 0; nShift < 32; nShift += 8)
                 row.texts.push_back(static_cast<char>((nLength >> nShift) & 0xFF));
-            row.texts.append(text.str());
+            row.texts.append(text);
         }
         const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
         row.nChecked = list.GetCheck(nRow);
@@ -210,8 +214,8 @@ private:
         m_view.m_surface.InsertRow(m_nHandle, nRow);
         // A new row's cells are empty already: the first is drawn, the others when not empty.
         for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
-            const CString text = list.GetItemText(nRow, nColumn);
-            if (nColumn == 0 || !text.IsEmpty())
+            const std::string_view text = list.GetItemTextView(nRow, nColumn);
+            if (nColumn == 0 || !text.empty())
                 m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
         // A new row is drawn without a check box, unselected and without the focus.

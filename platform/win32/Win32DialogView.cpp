@@ -20,8 +20,11 @@ double NowMs() {
         .count();
 }
 
+std::u16string Shown(std::string_view bytes) {
+    return ToUtf16(ShownText(bytes));
+}
 std::u16string Shown(const CString& text) {
-    return ToUtf16(DecodeDisplayText(text.str()));
+    return Shown(std::string_view(text.str()));
 }
 
 native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
@@ -38,15 +41,16 @@ native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& cont
     layout.y = pTemplate->y;
     layout.cx = pTemplate->cx;
     layout.cy = pTemplate->cy;
-    layout.fontFace = Shown(pTemplate->pszFontFace ? pTemplate->pszFontFace : "");
+    layout.fontFace = Shown(std::string_view(pTemplate->pszFontFace ? pTemplate->pszFontFace : ""));
     layout.nPointSize = pTemplate->nPointSize;
     for (size_t i = 0; i < controls.size() && i < pTemplate->items.size(); ++i) {
         const DialogItemTemplate& item = pTemplate->items[i];
         const CWnd& control = *controls[i];
-        layout.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
-                                   Shown(control.GetWindowText()), control.GetStyle(),
-                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy,
-                                   Shown(item.pszAccessibleName ? item.pszAccessibleName : "")});
+        layout.controls.push_back(
+            {Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
+             Shown(control.GetWindowText()), control.GetStyle(), control.GetExStyle(), item.x,
+             item.y, item.cx, item.cy,
+             Shown(std::string_view(item.pszAccessibleName ? item.pszAccessibleName : ""))});
     }
     return layout;
 }
@@ -321,7 +325,7 @@ void Win32DialogView::OnScaleChanged() {
 
 std::u16string Win32DialogView::RowText(int nControl, int nRow, int nColumn) {
     const CListCtrl* pList = ListAt(nControl);
-    return pList ? Shown(pList->GetItemText(nRow, nColumn)) : std::u16string();
+    return pList ? Shown(pList->GetItemTextView(nRow, nColumn)) : std::u16string();
 }
 
 int Win32DialogView::RowCheck(int nControl, int nRow) {

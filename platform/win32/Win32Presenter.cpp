@@ -23,8 +23,8 @@ int Win32Presenter::MessageBox(CWnd* pOwner, const CString& strText, const CStri
         pRun = m_runs.back();
     // The layer's MB_ flags are the system's.
     return native::ShowMessageBox(pRun ? &pRun->Native() : nullptr,
-                                  ToUtf16(DecodeDisplayText(strText.str(), TextLines::Single)),
-                                  ToUtf16(DecodeDisplayText(strCaption.str())), nType);
+                                  ToUtf16(ShownText(strText.str(), TextLines::Single)),
+                                  ToUtf16(ShownText(strCaption.str())), nType);
 }
 
 void Win32Presenter::RunModalLoop(CDialog& dlg) {

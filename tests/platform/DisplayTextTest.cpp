@@ -27,6 +27,20 @@ TEST_P(DisplayTexts, AreUtf8WhenValidAndCodePage1252Otherwise) {
 constexpr auto kSingle = TextLines::Single;
 constexpr auto kMulti = TextLines::Multiline;
 
+std::string repeat(std::string_view piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::u32string repeat32(std::u32string_view piece, size_t times) {
+    std::u32string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bytes, DisplayTexts,
     ::testing::Values(
@@ -69,6 +83,56 @@ TEST(DisplayText, EncodesToCodePage1252ExactlyWhatItDecodesFrom) {
     for (const char32_t none : {U'\u4E2D', U'\U0001F701', U'\u0080', U'\u0100'})
         EXPECT_EQ(ToCp1252(std::u32string(U"a") + none), std::nullopt) << int(none);
 }
+
+struct ShownCase {
+    const char* name;
+    std::string bytes;
+    TextLines lines;
+    std::u32string shown;
+};
+
+void PrintTo(const ShownCase& value, std::ostream* pOut) {
+    *pOut << value.name;
+}
+
+const size_t kMax = kMaxShownChars;
+const std::u32string kCut(1, kShownTextCut);
+
+class ShownTexts : public ::testing::TestWithParam<ShownCase> {};
+
+// A presenter lays out a bounded part of any text; a part that is all there is shows whole.
+TEST_P(ShownTexts, AreTheFirstCharactersThenAnEllipsis) {
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(ShownText(c.bytes, c.lines), c.shown);
+}
+
+// A presenter that keeps only the leading part of a text to compare rows shows the same.
+TEST(ShownText, IsDecidedByTheShownPartAlone) {
+    for (const std::string& text : {repeat("\xC3\xA9", 3 * kMax), std::string(5 * kMax, 'a'),
+                                    "\xE9" + std::string(5 * kMax, 'a')}) {
+        const std::string part(ShownPart(text));
+        EXPECT_LT(part.size(), text.size());
+        EXPECT_EQ(ShownText(part + "\xFF\r\n tail"), ShownText(text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ShownTexts,
+    ::testing::Values(
+        ShownCase{"ShortIsWhole", "Dern", kSingle, U"Dern"},
+        ShownCase{"AtTheBoundIsWhole", std::string(kMax, 'A'), kSingle, std::u32string(kMax, U'A')},
+        ShownCase{"OneMoreIsCut", std::string(kMax + 1, 'A'), kSingle,
+                  std::u32string(kMax, U'A') + kCut},
+        ShownCase{"CharactersNotBytesCount", repeat("\xC3\xA9", kMax + 1), kSingle,
+                  std::u32string(kMax, U'\u00E9') + kCut},
+        // Only what is shown is decoded: a stray byte far past it does not change its letters.
+        ShownCase{"Utf8DecidedOnWhatIsShown", repeat("\xC3\xA9", kMax) + "x\xFF", kSingle,
+                  std::u32string(kMax, U'\u00E9') + kCut},
+        ShownCase{"Cp1252WhenShownPartIsNotUtf8", "\xE9" + std::string(kMax, 'a'), kSingle,
+                  U"\u00E9" + std::u32string(kMax - 1, U'a') + kCut},
+        ShownCase{"LinesOfADescription", repeat("ab\r\n", kMax), kMulti,
+                  repeat32(U"ab\n", kMax / 4) + kCut}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Caption {
     const char* caption;

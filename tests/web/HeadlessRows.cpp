@@ -70,13 +70,11 @@ int main(int argc, char* argv[]) {
     for (int row = 0; row < words.GetItemCount(); ++row) {
         std::string line;
         for (int col = 0; col < words.GetColumnCount(); ++col)
-            line +=
-                (col ? "\t" : "") + ToUtf8(DecodeDisplayText(words.GetItemText(row, col).str()));
+            line += (col ? "\t" : "") + ToUtf8(ShownText(words.GetItemText(row, col).str()));
         std::printf("%s\n", line.c_str());
     }
-    std::printf("--\n%s\n",
-                ToUtf8(DecodeDisplayText(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str(),
-                                         TextLines::Multiline))
-                    .c_str());
+    std::printf("--\n%s\n", ToUtf8(ShownText(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str(),
+                                             TextLines::Multiline))
+                                .c_str());
     return 0;
 }

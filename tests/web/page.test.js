@@ -463,3 +463,106 @@ test('the page carries its icon: a browser asks no server for one', async () => 
   });
   assert.deepEqual(icons, [{ inline: true, width: 32, height: 32 }]);
 });
+
+// Files on disk that the page cannot take: a folder, a file gone since it was chosen, one far too
+// large (sparse, so that it costs no disk). Removed after each test.
+function hostileFiles() {
+  const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'tavorin-page-'));
+  const folder = path.join(dir, 'runewords.txt');
+  fs.mkdirSync(folder);
+  const gone = path.join(dir, 'itemtypes.txt');
+  fs.writeFileSync(gone, 'Helm\r\n');
+  const large = path.join(dir, 'big.txt');
+  fs.closeSync(fs.openSync(large, 'w'));
+  fs.truncateSync(large, 300 * 1024 * 1024);
+  const runeNames = path.join(dir, 'runenames.txt');
+  fs.copyFileSync(path.join(SAMPLE, 'runenames.txt'), runeNames);
+  return { dir, folder, gone, large, runeNames, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
+// Gives the input files by their paths, as the browser's own file chooser does: no test
+// library reads them first, so a folder stays a folder.
+async function chooseFiles(selector, paths) {
+  const cdp = await context.newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument');
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  await cdp.send('DOM.setFileInputFiles', { nodeId, files: paths });
+  await cdp.detach();
+}
+
+async function dismissBoxes(count) {
+  for (let i = 0; i < count; ++i) {
+    const box = page.getByRole('alertdialog', { name: 'Error...' });
+    await box.waitFor();
+    await page.keyboard.press('Escape');
+  }
+  await page.locator('body[data-state=dialog]').waitFor();
+}
+
+function refusedNote() {
+  return page.getByRole('alert');
+}
+
+function shownData() {
+  return page.getByText(/^Showing /);
+}
+
+test('the page says it shows the sample until files of the user\'s are opened', async () => {
+  assert.equal(await shownData().textContent(), 'Showing the bundled sample data.');
+  assert.equal(await refusedNote().count(), 0);
+});
+
+test('chosen files that cannot be taken are named with the reason; the others are used', async () => {
+  const files = hostileFiles();
+  try {
+    fs.rmSync(files.gone);
+    await chooseFiles('input[type=file]', [files.runeNames, files.folder, files.gone, files.large]);
+    // The rune names are the user's; the other two files are missing, as at a start without them.
+    await dismissBoxes(2);
+    const note = await refusedNote().textContent();
+    assert.match(note, /^Not opened: /);
+    assert.match(note, /\u201Crunewords\.txt\u201D \(it is a folder, or it was moved or deleted/);
+    assert.match(note, /\u201Citemtypes\.txt\u201D \(it is a folder, or it was moved or deleted/);
+    assert.match(note, /\u201Cbig\.txt\u201D \(it is larger than 256 MB, the most the page takes\)/);
+    assert.equal(await shownData().textContent(), 'Showing your files: \u201Crunenames.txt\u201D.');
+    assert.equal(await runes().getByRole('option').first().textContent(), 'Dern');
+    assert.deepEqual(new Set(await items().getByRole('option').allTextContents()), new Set(['']));
+  } finally {
+    files.remove();
+  }
+});
+
+test('dropped files that cannot be taken are named with the reason; nothing else changes', async () => {
+  const files = hostileFiles();
+  try {
+    // Files from disk, held by the page as a drop holds them; the one meant to be unreadable
+    // changes after it was chosen, before the drop reads it.
+    await page.evaluate(() => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.multiple = true;
+      input.id = 'test-drop-source';
+      input.hidden = true;
+      document.body.appendChild(input);
+    });
+    await chooseFiles('#test-drop-source', [files.folder, files.gone]);
+    fs.writeFileSync(files.gone, 'Helm\r\nTower Shield\r\n');
+    await checkBox(runes(), 'Dern');
+    const transfer = await page.evaluateHandle(() => {
+      const dt = new DataTransfer();
+      for (const f of document.getElementById('test-drop-source').files) dt.items.add(f);
+      return dt;
+    });
+    await page.dispatchEvent('body', 'drop', { dataTransfer: transfer });
+    await refusedNote().waitFor();
+    const note = await refusedNote().textContent();
+    assert.match(note, /\u201Crunewords\.txt\u201D \(it is a folder, or it was moved or deleted/);
+    assert.match(note, /\u201Citemtypes\.txt\u201D \(it cannot be read: it changed after it was chosen/);
+    // Nothing could be taken: the dialog goes on with the sample, and the page says so.
+    assert.equal(await shownData().textContent(), 'Showing the bundled sample data.');
+    assert.deepEqual(await checkedNames(runes()), ['Dern']);
+    assert.equal(await page.getByRole('alertdialog').count(), 0);
+  } finally {
+    files.remove();
+  }
+});

@@ -44,10 +44,9 @@ int SmokeOracle::RowCount(int nListID) const {
 }
 
 std::u16string SmokeOracle::RowText(int nListID, int nRow, int nColumn) const {
-    return ToUtf16(DecodeDisplayText(m_pImpl->List(nListID).GetItemText(nRow, nColumn).str()));
+    return ToUtf16(ShownText(m_pImpl->List(nListID).GetItemText(nRow, nColumn).str()));
 }
 
 std::u16string SmokeOracle::Description() const {
-    return ToUtf16(
-        DecodeDisplayText(m_pImpl->dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str()));
+    return ToUtf16(ShownText(m_pImpl->dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str()));
 }

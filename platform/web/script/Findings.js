@@ -133,6 +133,7 @@ Object.assign(LibraryManager.library.$Page, {
       return;
     }
     Page.fixedFiles = fixes.filter(function (fix) { return answer.written.indexOf(fix.file) >= 0; });
+    if (Page.shownData) Page.shownData.textContent = 'Showing fixed copies of your files.';
     Page.showFindings(copies, folder);
     Page.startIn(number);
   },

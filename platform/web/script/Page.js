@@ -15,6 +15,10 @@ Object.assign(LibraryManager.library.$Page, {
   folders: 0,
   running: false,
   onIdle: null,
+  // The largest data file the page takes. A file is held three times over while it is opened
+  // (as read, in the working folder and in the program), and a page has a few gigabytes at
+  // most; a real data file is a few kilobytes.
+  maxFileBytes: 256 * 1024 * 1024,
 
   ensure: function () {
     if (Page.started) return;
@@ -39,11 +43,25 @@ Object.assign(LibraryManager.library.$Page, {
     picker.addEventListener('change', function () { Page.takeFiles(picker.files); });
     var note = document.createElement('small');
     note.textContent = 'or drop them onto the page. They stay on this computer.';
+    // Which data the dialog shows, so that the sample is never taken for the user's own.
+    var shown = document.createElement('span');
+    shown.className = 'pg-data';
+    shown.setAttribute('aria-live', 'polite');
+    shown.textContent = 'Showing the bundled sample data.';
     bar.appendChild(open);
     bar.appendChild(picker);
     bar.appendChild(note);
+    bar.appendChild(shown);
     document.body.appendChild(bar);
+    // What could not be taken of the files given last, each named with the reason.
+    var refused = document.createElement('div');
+    refused.className = 'pg-refused';
+    refused.setAttribute('role', 'alert');
+    refused.hidden = true;
+    document.body.appendChild(refused);
     Page.picker = picker;
+    Page.shownData = shown;
+    Page.refusedNote = refused;
 
     var desk = document.createElement('div');
     desk.className = 'pg-desk';
@@ -60,7 +78,7 @@ Object.assign(LibraryManager.library.$Page, {
     document.addEventListener('drop', function (e) {
       e.preventDefault();
       document.body.classList.remove('pg-drop');
-      if (!Page.boxOpen && e.dataTransfer) Page.takeFiles(e.dataTransfer.files);
+      if (!Page.boxOpen && e.dataTransfer) Page.takeDropped(e.dataTransfer);
     });
     document.addEventListener('keydown', Page.onKey, true);
     document.addEventListener('keyup', function (e) {
@@ -69,21 +87,78 @@ Object.assign(LibraryManager.library.$Page, {
     }, true);
   },
 
-  // The user's files into a fresh working folder; the program starts again there.
+  // A drop's files, each with whether it is a folder: the entry is only there during the event.
+  takeDropped: function (transfer) {
+    var given = [];
+    Array.prototype.forEach.call(transfer.items || [], function (item) {
+      if (item.kind !== 'file') return;
+      var file = item.getAsFile();
+      var entry = item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+      if (file) given.push({file: file, folder: !!(entry && entry.isDirectory)});
+    });
+    if (!given.length) {
+      given = Array.prototype.map.call(transfer.files || [], function (f) {
+        return {file: f, folder: false};
+      });
+    }
+    Page.take(given);
+  },
+
   takeFiles: function (list) {
-    var files = Array.prototype.slice.call(list || []);
-    if (!files.length) return;
-    Promise.all(files.map(function (f) {
-      return f.arrayBuffer().then(function (b) { return {name: f.name, bytes: new Uint8Array(b)}; });
+    Page.take(Array.prototype.map.call(list || [], function (f) {
+      return {file: f, folder: false};
+    }));
+  },
+
+  // Why a file given could not be read, as a user can act on it.
+  whyUnreadable: function (error) {
+    var name = error && error.name;
+    if (name === 'NotFoundError')
+      return 'it is a folder, or it was moved or deleted after it was chosen';
+    if (name === 'NotReadableError')
+      return 'it cannot be read: it changed after it was chosen, or reading it is not allowed';
+    return 'it cannot be read (' + (name || String(error)) + ')';
+  },
+
+  // A name the working folder can hold as one file.
+  isFileName: function (name) {
+    return !!name && name !== '.' && name !== '..' && !/[\/\0]/.test(name);
+  },
+
+  // Every file given that can be read goes into a fresh working folder and the program starts
+  // again there; each one that cannot is named with the reason. When none can, the data shown
+  // stays as it was, and the page still says which it is.
+  take: function (given) {
+    if (!given.length) return;
+    var limit = Math.round(Page.maxFileBytes / (1024 * 1024)) + ' MB';
+    Promise.all(given.map(function (g) {
+      var f = g.file;
+      if (g.folder) return {name: f.name, why: 'it is a folder: open the files in it instead'};
+      if (!Page.isFileName(f.name)) return {name: f.name, why: 'its name is no file name'};
+      if (f.size > Page.maxFileBytes)
+        return {name: f.name, why: 'it is larger than ' + limit + ', the most the page takes'};
+      return f.arrayBuffer().then(function (b) {
+        return {name: f.name, bytes: new Uint8Array(b)};
+      }, function (e) {
+        return {name: f.name, why: Page.whyUnreadable(e)};
+      });
     })).then(function (read) {
+      var taken = read.filter(function (f) { return f.bytes; });
+      var refused = read.filter(function (f) { return !f.bytes; });
+      Page.refusedNote.textContent = refused.length
+        ? 'Not opened: ' + refused.map(function (f) {
+            return '\u201C' + f.name + '\u201D (' + f.why + ')';
+          }).join('; ') + '.'
+        : '';
+      Page.refusedNote.hidden = !refused.length;
+      if (!taken.length) return;
       var number = ++Page.folders;
       var folder = '/data-' + number;
       FS.mkdir(folder);
-      read.forEach(function (f) {
-        // A name is one file of the folder, nothing else.
-        if (!f.name || f.name === '.' || f.name === '..' || /[\/\0]/.test(f.name)) return;
-        FS.writeFile(folder + '/' + f.name, f.bytes);
-      });
+      taken.forEach(function (f) { FS.writeFile(folder + '/' + f.name, f.bytes); });
+      Page.shownData.textContent = 'Showing your files: ' + taken.map(function (f) {
+        return '\u201C' + f.name + '\u201D';
+      }).join(', ') + '.';
       Page.showFindings(folder);
       Page.startIn(number);
     });
