@@ -3,6 +3,7 @@
 #include "QuotedText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace check {
 
@@ -41,10 +42,12 @@ bool EqualFolded(std::string_view a, std::string_view b, bool foldCase, bool dro
 
 } // namespace
 
-NearMissCandidates::NearMissCandidates(std::vector<std::string_view> names) {
+NearMissCandidates::NearMissCandidates(const std::vector<std::string_view>& names) {
     m_candidates.reserve(names.size());
-    for (const std::string_view name : names)
-        m_candidates.push_back({name, CountNonSpaces(name)});
+    std::transform(names.begin(), names.end(), std::back_inserter(m_candidates),
+                   [](std::string_view name) {
+                       return Candidate{name, CountNonSpaces(name)};
+                   });
 }
 
 std::optional<NearMiss> NearMissCandidates::Find(std::string_view name) const {

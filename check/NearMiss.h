@@ -21,7 +21,7 @@ class NearMissCandidates {
 public:
     NearMissCandidates() = default;
     // The names must outlive this.
-    explicit NearMissCandidates(std::vector<std::string_view> names);
+    explicit NearMissCandidates(const std::vector<std::string_view>& names);
 
     // The first candidate that the name equals once letter case and spaces are ignored, unless
     // it equals one exactly.
