@@ -66,7 +66,7 @@ void Load(DataFileSource& source, const std::string& dir, const char* fileName,
 
 std::vector<std::string_view> RuneNameViews(const CRuneData& data) {
     std::vector<std::string_view> names;
-    names.reserve(static_cast<size_t>(data.GetRuneCount()));
+    names.reserve(static_cast<size_t>(std::max(0, data.GetRuneCount())));
     for (int i = 0; i < data.GetRuneCount(); ++i)
         names.push_back(data.GetRuneNameView(i));
     return names;

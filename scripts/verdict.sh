@@ -63,7 +63,9 @@ verdict_heartbeat() {
             fi
             pending+=$line
         fi
-        if ((SECONDS - last >= verdict_quiet_limit)); then
+        # A step run aside (verdict_start) is shown whole at its end: saying meanwhile that it
+        # still runs is verdict_wait's job.
+        if [ -z "${TAVORIN_VERDICT_ASIDE:-}" ] && ((SECONDS - last >= verdict_quiet_limit)); then
             if [ -n "$done_tests" ]; then
                 echo "$label: ${done_tests%/*} of ${done_tests#*/} tests done ($((SECONDS - start)) s)"
             else
@@ -141,6 +143,7 @@ verdict_start() {
     echo "$label" >"$job_dir/label"
     (
         trap - EXIT
+        export TAVORIN_VERDICT_ASIDE=1
         TAVORIN_VERDICT_FILE=$job_dir/verdict "$@" >"$job_dir/output" 2>&1 &&
             echo 0 >"$job_dir/status" || echo "$?" >"$job_dir/status"
     ) </dev/null &

@@ -1,45 +1,38 @@
 #include "QtDialogFixture.h"
 #include "QtDisplayText.h"
 
-#include <ostream>
+#include "DisplayText.h"
 
 namespace {
 
 using namespace testing_support;
 using namespace Qt::StringLiterals;
 
-struct Decoding {
-    const char* name;
-    std::string bytes;
-    QString shown;
-};
-
-// Named cases print as their names.
-void PrintTo(const Decoding& value, std::ostream* pOut) {
-    *pOut << value.name;
+// What the layer decodes (its table of cases is in tests/platform) is what Qt shows, character
+// for character, beyond the 16-bit range too.
+TEST(DisplayText, QtShowsTheLayersDecoding) {
+    const std::string samples[] = {"Dern",
+                                   "",
+                                   "R\xC3\xA9n",
+                                   "\xE2\x82\xAC",
+                                   "R\xE9n",
+                                   "\x80 5",
+                                   "\x93quoted\x94",
+                                   "a\x81z",
+                                   "\xC0\xAF",
+                                   "ab\xE2\x82",
+                                   "\xEF\xBB\xBFHelm",
+                                   std::string("a\0b", 3),
+                                   "\xF0\x9F\x9C\x81"};
+    for (const std::string& bytes : samples) {
+        // Character by character: a byte-order mark is a character of the text.
+        const std::u16string decoded = ToUtf16(DecodeDisplayText(bytes));
+        EXPECT_EQ(displayText(CString(bytes)),
+                  QString(reinterpret_cast<const QChar*>(decoded.data()),
+                          static_cast<qsizetype>(decoded.size())))
+            << bytes;
+    }
 }
-
-class DisplayTexts : public ::testing::TestWithParam<Decoding> {};
-
-TEST_P(DisplayTexts, AreUtf8WhenValidAndCodePage1252Otherwise) {
-    EXPECT_EQ(displayText(CString(GetParam().bytes)), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, DisplayTexts,
-    ::testing::Values(Decoding{"Ascii", "Dern", u"Dern"_s}, Decoding{"Empty", "", QString()},
-                      Decoding{"Utf8Accent", "R\xC3\xA9n", u"R\u00E9n"_s},
-                      Decoding{"Utf8ThreeBytes", "\xE2\x82\xAC", u"\u20AC"_s},
-                      Decoding{"Latin1Accent", "R\xE9n", u"R\u00E9n"_s},
-                      Decoding{"Cp1252Euro", "\x80 5", u"\u20AC 5"_s},
-                      Decoding{"Cp1252Quotes", "\x93quoted\x94", u"\u201Cquoted\u201D"_s},
-                      Decoding{"Cp1252Unassigned", "a\x81z", u"a\u0081z"_s},
-                      Decoding{"OverlongIsNotUtf8", "\xC0\xAF", u"\u00C0\u00AF"_s},
-                      Decoding{"TruncatedIsNotUtf8", "ab\xE2\x82", u"ab\u00E2\u201A"_s},
-                      Decoding{"ByteOrderMarkKept", "\xEF\xBB\xBFHelm", u"\uFEFFHelm"_s},
-                      Decoding{"NulKept", std::string("a\0b", 3),
-                               QStringView(u"a\0b", 3).toString()}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayText, MultilineTextsBreakAtCrLfOnly) {
     EXPECT_EQ(displayMultilineText("one\r\ntwo\r\n"), u"one\ntwo\n"_s);

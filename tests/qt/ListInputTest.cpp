@@ -189,6 +189,31 @@ TEST_F(ListInput, ClickingEmptySpaceTakesTheSelectionAndKeepsTheDescription) {
     EXPECT_EQ(Description(), shown);
 }
 
+// The right button selects a row and ticks nothing, on its box too; beside the rows it takes
+// the selection away. Ctrl with the keypad's plus fits every column of the runeword list.
+TEST_F(ListInput, TheRightButtonSelectsAndCtrlKeypadPlusFitsTheColumns) {
+    Open();
+    QTest::mouseClick(RuneView().viewport(), Qt::RightButton, {},
+                      RuneView().checkBoxRect(kHov).center());
+    EXPECT_EQ(Runes().GetNextItem(-1, LVNI_SELECTED), kHov);
+    EXPECT_EQ(Runes().GetCheck(kHov), FALSE);
+    QTest::mouseClick(
+        RuneView().viewport(), Qt::RightButton, {},
+        QPoint(RuneView().viewport()->width() - 2, RuneView().viewport()->height() - 2));
+    EXPECT_EQ(Runes().GetNextItem(-1, LVNI_SELECTED), -1);
+    EXPECT_EQ(Runes().GetNextItem(-1, LVNI_FOCUSED), kHov) << "the focused row stays";
+
+    ClickCheckBox(RuneView(), kHov);
+    ClickCheckBox(ItemView(), ItemRow("Dirk"));
+    ASSERT_GT(Words().GetItemCount(), 0);
+    for (int column = 0; column < Words().GetColumnCount(); ++column)
+        Words().SetColumnWidth(column, 4);
+    WordView().setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    for (int column = 0; column < Words().GetColumnCount(); ++column)
+        EXPECT_GT(Words().GetColumnWidth(column), 20) << "column " << column;
+}
+
 TEST_F(ListInput, TheViewsSelectionFollowsTheProgramsOwnCalls) {
     Open();
     Runes().SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

@@ -306,12 +306,22 @@ class WebDriverPage {
     await this.call('DELETE', '/actions');
   }
 
-  async press(key) {
-    const value = { Home: '\uE011', End: '\uE010' }[key] || key;
-    await this.call('POST', '/actions', { actions: [{
-      type: 'key', id: 'keyboard',
-      actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }],
-    }] });
+  // A key of the input table (the names the other drivers take) pressed by WebKit's own
+  // keyboard: WebDriver's codes for the named keys, modifiers held around the key.
+  async press(name) {
+    const named = { ArrowDown: '\uE015', ArrowUp: '\uE013', ArrowLeft: '\uE012',
+                    ArrowRight: '\uE014', PageDown: '\uE00F', PageUp: '\uE00E', Home: '\uE011',
+                    End: '\uE010', Space: '\uE00D', Tab: '\uE004' };
+    const modifiers = { Shift: '\uE008', Alt: '\uE00A' };
+    const parts = name.split('+');
+    const key = parts.pop();
+    const value = named[key] || key.toLowerCase();
+    const held = parts.map((m) => modifiers[m]);
+    const actions = [...held.map((v) => ({ type: 'keyDown', value: v })),
+                     { type: 'keyDown', value }, { type: 'keyUp', value },
+                     ...held.reverse().map((v) => ({ type: 'keyUp', value: v }))];
+    await this.call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.call('DELETE', '/actions');
   }
 
   async screenshot({ path: file }) {
@@ -362,6 +372,29 @@ describe('in WebKit', { skip: !fs.existsSync(WEBKIT_DRIVER) && 'no WebKitWebDriv
     // The driver, its browser and the virtual X server go together, as one process group.
     if (driver) {
       try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* already gone */ }
+    }
+  });
+
+  // The table of input steps every presenter plays, by WebKit's own keyboard: its Shift+Tab
+  // among them, which it names by where the key is.
+  test('the shared table of input steps shows the same focus, rows and ticks', async () => {
+    await openPage(page, null);
+    const table = JSON.parse(fs.readFileSync(path.join(__dirname, '../support/input-steps.json'),
+                                             'utf8'));
+    for (const [i, step] of table.steps.entries()) {
+      for (const key of step.keys) await page.press(key);
+      const expected = { focus: step.focus, focusedRune: step.focusedRune, ticked: step.ticked };
+      const shown = () => page.evaluate(() => {
+        const el = document.activeElement;
+        const runes = document.querySelector('[role=dialog] [role=listbox][aria-label=Runes]');
+        const focused = runes.querySelector('.pg-focus');
+        return { focus: el ? el.getAttribute('aria-label') || el.textContent : '',
+                 focusedRune: focused ? focused.textContent : '',
+                 ticked: runes.querySelectorAll('[role=option][aria-checked=true]').length };
+      });
+      // The page draws what an event changed once the event is over.
+      await until(async () => JSON.stringify(await shown()) === JSON.stringify(expected));
+      assert.deepEqual(await shown(), expected, `after step ${i + 1}: ${step.keys}`);
     }
   });
 
