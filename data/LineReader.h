@@ -24,7 +24,7 @@ inline void SkipByte(CFile& file) {
 
 // A long text may hold room its reading made for more (CFile::ReadUntil): room much larger than
 // the text is given back, at the cost of one copy.
-inline constexpr size_t kLongText = 64 * 1024;
+inline constexpr size_t kLongText = size_t{64} * 1024;
 
 inline void FitLongText(CString& strText) {
     const auto nLength = static_cast<size_t>(strText.GetLength());

@@ -37,7 +37,7 @@ int CListCtrl::GetColumnWidth(int nCol) const {
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    return CString(GetItemTextView(nItem, nSubItem));
+    return {GetItemTextView(nItem, nSubItem)};
 }
 
 std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {

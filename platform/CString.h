@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    static constexpr size_t kLongRun = 64 * 1024;
+    static constexpr size_t kLongRun = size_t{64} * 1024;
 
     // Exactly this much room: a reserve would round it up to twice the old.
     static void GrowTo(std::string& text, size_t nRoom) {

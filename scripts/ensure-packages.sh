@@ -23,5 +23,11 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Steps run side by side may install at the same moment: each waits for the other's lock.
+lock_wait=(-o DPkg::Lock::Timeout=900)
+for attempt in 1 2 3 4 5 6; do
+    "${SUDO[@]}" apt-get "${lock_wait[@]}" update -qq && break
+    [ "$attempt" -lt 6 ] || exit 1
+    sleep 10
+done
+"${SUDO[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -45,15 +45,16 @@ native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& cont
     layout.y = pTemplate->y;
     layout.cx = pTemplate->cx;
     layout.cy = pTemplate->cy;
-    layout.fontFace = Shown(pTemplate->pszFontFace ? pTemplate->pszFontFace : "");
+    layout.fontFace = Shown(std::string_view(pTemplate->pszFontFace ? pTemplate->pszFontFace : ""));
     layout.nPointSize = pTemplate->nPointSize;
     for (size_t i = 0; i < controls.size() && i < pTemplate->items.size(); ++i) {
         const DialogItemTemplate& item = pTemplate->items[i];
         const CWnd& control = *controls[i];
-        layout.controls.push_back({Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
-                                   Shown(control.GetWindowText()), control.GetStyle(),
-                                   control.GetExStyle(), item.x, item.y, item.cx, item.cy,
-                                   Shown(item.pszAccessibleName ? item.pszAccessibleName : "")});
+        layout.controls.push_back(
+            {Shown(control.GetWindowClass()), control.GetDlgCtrlID(),
+             Shown(control.GetWindowText()), control.GetStyle(), control.GetExStyle(), item.x,
+             item.y, item.cx, item.cy,
+             Shown(std::string_view(item.pszAccessibleName ? item.pszAccessibleName : ""))});
     }
     return layout;
 }

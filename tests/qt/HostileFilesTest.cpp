@@ -30,8 +30,9 @@ protected:
                 const QString shown = model.index(row, column).data().toString();
                 const size_t bytes = list.GetItemTextView(row, column).size();
                 ASSERT_LE(static_cast<size_t>(shown.size()), kMaxShownChars + 1);
-                if (bytes > kMaxShownChars)
+                if (bytes > kMaxShownChars) {
                     EXPECT_TRUE(shown.endsWith(QChar(kShownTextCut))) << row << "," << column;
+                }
             }
         }
     }
