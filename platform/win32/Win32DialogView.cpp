@@ -26,10 +26,6 @@ std::u16string Shown(std::string_view bytes) {
 std::u16string Shown(const CString& text) {
     return Shown(std::string_view(text.str()));
 }
-// The template's own texts, which a CString and a view could both take.
-std::u16string Shown(const char* pszText) {
-    return Shown(std::string_view(pszText));
-}
 
 native::DialogLayout LayoutOf(const CDialog& dlg, const std::vector<CWnd*>& controls) {
     native::DialogLayout layout;
