@@ -68,7 +68,9 @@ Data Load(const std::string& folder) {
         const reference::Runeword& word = source.words[static_cast<size_t>(i)];
         if (!word.IsValid())
             break;
-        Runeword bare{0, 0, word.name, source.RuneOrder(i), word.items};
+        Runeword bare{0, 0, std::make_shared<const std::string>(word.name),
+                      std::make_shared<const std::string>(source.RuneOrder(i)),
+                      std::make_shared<const std::string>(word.items)};
         int runeCount = 0;
         for (; runeCount < reference::kSlots && word.runes[static_cast<size_t>(runeCount)] != -1;
              ++runeCount)

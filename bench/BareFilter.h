@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,22 +9,25 @@
 // depend on the check states worked out once and nothing shared with the program but the data
 // files. The files are read by the fuzzers' plain second reading; each runeword becomes a mask
 // of the runes it needs and of the item rows that take it, and a rebuild is the check states
-// turned into two masks, one test per runeword and the rows' texts copied.
+// turned into two masks, one test per runeword and each listed row's texts shared.
 namespace bare {
+
+// A text whose bytes its copies share.
+using Text = std::shared_ptr<const std::string>;
 
 struct Runeword {
     std::uint64_t runes = 0;
     std::uint64_t itemRows = 0;
-    std::string name, order, items;
+    Text name, order, items;
 };
 
 struct Data {
     std::vector<Runeword> words; // the valid ones before the first invalid record
 };
 
-// A listed row's three texts, copied as a list would copy them.
+// A listed row's three texts, sharing their bytes with the data's as the list's texts do.
 struct Row {
-    std::string name, order, items;
+    Text name, order, items;
 };
 
 // Reads the three files of a folder and works out every runeword's masks.

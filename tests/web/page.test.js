@@ -523,7 +523,7 @@ test('chosen files that cannot be taken are named with the reason; the others ar
     assert.match(note, /^Not opened: /);
     assert.match(note, /\u201Crunewords\.txt\u201D \(it is a folder, or it was moved or deleted/);
     assert.match(note, /\u201Citemtypes\.txt\u201D \(it is a folder, or it was moved or deleted/);
-    assert.match(note, /\u201Cbig\.txt\u201D \(it is larger than 256 MB, the most the page takes\)/);
+    assert.match(note, /\u201Cbig\.txt\u201D \(it is larger than 8 MB, the most the page takes\)/);
     assert.equal(await shownData().textContent(), 'Showing your files: \u201Crunenames.txt\u201D.');
     assert.equal(await runes().getByRole('option').first().textContent(), 'Dern');
     assert.deepEqual(new Set(await items().getByRole('option').allTextContents()), new Set(['']));

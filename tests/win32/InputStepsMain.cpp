@@ -202,6 +202,7 @@ int main(int argc, char* argv[]) {
         int nStep = 0;
         for (const Step& step : steps) {
             ++nStep;
+            SetForegroundWindow(hDlg);
             for (const std::string& key : step.keys) {
                 Press(key);
                 WaitForInputIdle(program.Process(), 5000);

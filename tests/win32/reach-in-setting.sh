@@ -2,10 +2,11 @@
 # Runs tavorin-reach.exe against tavorin.exe in one look and screen scale: a fresh wine prefix
 # with the classic or the themed controls and the DPI given, on a virtual screen of its own
 # that the dialog fits at that scale.
-# Usage: reach-in-setting.sh classic|themed DPI PREFIX REACH.EXE TAVORIN.EXE SAMPLE_FOLDER
-# (the sample folder as wine sees it)
+# Usage: reach-in-setting.sh classic|themed DPI PREFIX REACH.EXE TAVORIN.EXE SAMPLE_FOLDER [ARG...]
+# (the sample folder as wine sees it; any further arguments go to REACH.EXE after it)
 set -euo pipefail
 look=$1 dpi=$2 prefix=$3 reach=$4 program=$5 sample=$6
+shift 6
 root=$(cd "$(dirname "$0")/../.." && pwd)
 themes=()
 [ "$look" = classic ] && themes=(--no-themes)
@@ -16,6 +17,6 @@ export WINEPREFIX=$prefix
 wineserver --wait
 status=0
 xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" \
-    "$root/scripts/wine-run" "$reach" "Z:$program" "$sample" || status=$?
+    "$root/scripts/wine-run" "$reach" "Z:$program" "$sample" "$@" || status=$?
 wineserver -k 2>/dev/null || true
 exit "$status"

@@ -15,10 +15,10 @@ Object.assign(LibraryManager.library.$Page, {
   folders: 0,
   running: false,
   onIdle: null,
-  // The largest data file the page takes. A file is held three times over while it is opened
-  // (as read, in the working folder and in the program), and a page has a few gigabytes at
-  // most; a real data file is a few kilobytes.
-  maxFileBytes: 256 * 1024 * 1024,
+  // The largest data file the page takes: one of this size is read, checked and shown within a
+  // second or so, where the page works through some ten megabytes a second. A real data file is
+  // a few kilobytes.
+  maxFileBytes: 8 * 1024 * 1024,
 
   ensure: function () {
     if (Page.started) return;
