@@ -5,6 +5,7 @@
 // dialog's text has grown with the screen's DPI. Prints "N passed, N failed".
 // Usage: tavorin-reach.exe TAVORIN.EXE SAMPLE_FOLDER
 
+#include "ArgumentText.h"
 #include "RemoteProgram.h"
 #include "VersionFields.h"
 #include "resource.h"
@@ -305,13 +306,6 @@ void Run(const std::wstring& exe, const std::wstring& folder) {
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
     DWORD dwExit = 1;
     Check(program.WaitForExit(dwExit) && dwExit == 0, "Escape ends the program");
-}
-
-std::wstring Wide(const char* psz) {
-    const int n = MultiByteToWideChar(CP_ACP, 0, psz, -1, nullptr, 0);
-    std::wstring text(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, psz, -1, text.data(), n);
-    return text;
 }
 
 } // namespace

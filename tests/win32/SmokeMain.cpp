@@ -4,6 +4,7 @@
 // three error boxes, one after another, before the dialog. Prints "N passed, N failed".
 // Usage: tavorin-smoke.exe TAVORIN.EXE SAMPLE_FOLDER EMPTY_FOLDER
 
+#include "ArgumentText.h"
 #include "RemoteProgram.h"
 #include "SmokeOracle.h"
 #include "VersionFields.h"
@@ -235,13 +236,6 @@ void EmptyFolderRun(const std::wstring& exe, const std::wstring& folder) {
     PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
     DWORD dwExit = 1;
     Check(program.WaitForExit(dwExit) && dwExit == 0, "it ends with exit code 0");
-}
-
-std::wstring Wide(const char* psz) {
-    const int n = MultiByteToWideChar(CP_ACP, 0, psz, -1, nullptr, 0);
-    std::wstring text(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, psz, -1, text.data(), n);
-    return text;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // runes with no error box. Prints "N passed, N failed".
 // Usage: tavorin-wide-folder.exe TAVORIN.EXE SAMPLE_FOLDER
 
+#include "ArgumentText.h"
 #include "VersionFields.h"
 #include "WideFolderLayer.h"
 #include "resource.h"
@@ -25,13 +26,6 @@ void Check(bool bOk, const char* pszWhat) {
     (bOk ? g_passed : g_failed)++;
     std::printf("%s: %s\n", bOk ? "ok" : "FAILED", pszWhat);
     std::fflush(stdout);
-}
-
-std::wstring Wide(const char* psz) {
-    const int n = MultiByteToWideChar(CP_ACP, 0, psz, -1, nullptr, 0);
-    std::wstring text(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, psz, -1, text.data(), n);
-    return text;
 }
 
 std::string Utf8(const std::wstring& text) {
