@@ -111,8 +111,9 @@ int ReportWhere() {
 int main(int argc, char* argv[]) {
     if (argc == 2 && std::string(argv[1]) == "--where")
         return ReportWhere();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tavorin-wide-folder TAVORIN.EXE SAMPLE_FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: tavorin-wide-folder TAVORIN.EXE SAMPLE_FOLDER TAVORIN-CHECK.EXE\n");
         return 2;
     }
     wchar_t temp[MAX_PATH] = {};
@@ -169,6 +170,14 @@ int main(int argc, char* argv[]) {
         GetExitCodeProcess(run.hProcess, &dwExit);
     Finish(run);
     Check(dwExit == 0, "it ends with exit code 0");
+
+    // The checker named the folder on its command line, started elsewhere.
+    PROCESS_INFORMATION check = Start(Wide(argv[3]), L"\"" + folder + L"\"", temp);
+    DWORD dwCheckExit = 1;
+    if (check.hProcess && WaitForSingleObject(check.hProcess, 30000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(check.hProcess, &dwCheckExit);
+    Finish(check);
+    Check(dwCheckExit == 0, "tavorin-check.exe given the folder's name checks its files clean");
 
     for (const wchar_t* pszName :
          {L"\\runenames.txt", L"\\runewords.txt", L"\\itemtypes.txt", L"\\tavorin.exe",
