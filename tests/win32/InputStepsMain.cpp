@@ -4,8 +4,8 @@
 // Prints "N passed, N failed".
 // Usage: tavorin-input-steps.exe TAVORIN.EXE SAMPLE_FOLDER STEPS.json
 
+#include "ProgramCaption.h"
 #include "RemoteProgram.h"
-#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -27,7 +27,6 @@ using remote::RunningProgram;
 using remote::Send;
 using remote::WaitFor;
 
-const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
 constexpr UINT kCheckedImage = 2u << 12;
 
 int g_passed = 0;

@@ -6,8 +6,8 @@
 // Usage: tavorin-reach.exe TAVORIN.EXE SAMPLE_FOLDER
 
 #include "ArgumentText.h"
+#include "ProgramCaption.h"
 #include "RemoteProgram.h"
-#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -19,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The main dialog's caption, from the version record.
-const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
 
 using remote::RemoteBuffer;
 using remote::RunningProgram;

@@ -5,9 +5,9 @@
 // Usage: tavorin-smoke.exe TAVORIN.EXE SAMPLE_FOLDER EMPTY_FOLDER
 
 #include "ArgumentText.h"
+#include "ProgramCaption.h"
 #include "RemoteProgram.h"
 #include "SmokeOracle.h"
-#include "VersionFields.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -22,9 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The main dialog's caption, from the version record.
-const std::wstring kCaption(TAVORIN_CAPTION, TAVORIN_CAPTION + sizeof(TAVORIN_CAPTION) - 1);
 
 using remote::RemoteBuffer;
 using remote::RunningProgram;

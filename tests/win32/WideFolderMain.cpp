@@ -5,7 +5,7 @@
 // Usage: tavorin-wide-folder.exe TAVORIN.EXE SAMPLE_FOLDER
 
 #include "ArgumentText.h"
-#include "VersionFields.h"
+#include "ProgramCaption.h"
 #include "WideFolderLayer.h"
 #include "resource.h"
 
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
           "an executable there finds its folder and its help page");
 
     PROCESS_INFORMATION run = Start(program, L"", folder);
-    const HWND hDlg = WaitForWindow(run.dwProcessId, Wide(TAVORIN_CAPTION).c_str(), 30000);
+    const HWND hDlg = WaitForWindow(run.dwProcessId, kCaption.c_str(), 30000);
     Check(hDlg != nullptr, "tavorin.exe started there shows its dialog");
     Check(WaitForWindow(run.dwProcessId, L"Error...", 0) == nullptr, "with no error box");
     if (hDlg) {
