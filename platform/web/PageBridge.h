@@ -22,6 +22,9 @@ void web_remove_row(int handle, int row);
 void web_clear_rows(int handle);
 void web_set_cell_text(int handle, int row, int column, const char* text);
 void web_set_row_state(int handle, int row, int checked, int selected, int focused);
+// A list's rows drawn again in one go (JsSurface::RefillRows writes rows); texts holds the new
+// rows' texts, textBytes long.
+void web_refill_rows(int handle, const int* rows, const char* texts, int textBytes);
 // Rows per page (per column in list mode), the top row, whole columns shown.
 void web_list_view(int handle, int* view);
 int web_fitted_width(int handle, int column);

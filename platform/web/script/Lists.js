@@ -94,12 +94,17 @@ Object.assign(LibraryManager.library.$Page, {
   },
 
   // A cell is cut at its column's edge, with an ellipsis, only when its text is wider than
-  // the column: a clip on every cell would cost the page more to draw than all the rows.
+  // the column: a clip on every cell would cost the page more to draw than all the rows. A
+  // text is measured only when it may be that wide.
   fitCell: function (c, cell, column) {
-    if (!c.grid || cell.textWidth === undefined) return;
-    var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding;
+    if (!c.grid || !cell.firstChild) return;
     // The page's own layout may differ from the measure by a fraction of a pixel.
-    var cut = cell.textWidth > room - 1;
+    var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding - 1;
+    var text = cell.firstChild.data;
+    if (text && cell.textWidth === undefined && Page.widthBound(c, text) > room) {
+      cell.textWidth = Page.textWidth(c, text);
+    }
+    var cut = !!text && cell.textWidth !== undefined && cell.textWidth > room;
     if (cut !== cell.classList.contains('pg-cut')) cell.classList.toggle('pg-cut', cut);
   },
 
@@ -116,6 +121,23 @@ Object.assign(LibraryManager.library.$Page, {
     }
     if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
     return Page.ruler.measureText(text).width;
+  },
+
+  // At least a text's width, found without measuring it: a text of printable ASCII is no
+  // wider than its letters' widths added up, with a pixel to spare; any other may be of any
+  // width.
+  widthBound: function (c, text) {
+    if (!/^[ -~]*$/.test(text)) return Infinity;
+    var widths = c.letterWidths;
+    if (!widths) {
+      widths = c.letterWidths = [];
+      for (var code = 32; code < 127; code++) {
+        widths[code] = Page.textWidth(c, String.fromCharCode(code));
+      }
+    }
+    var width = 1;
+    for (var i = 0; i < text.length; i++) width += widths[text.charCodeAt(i)];
+    return width;
   },
 
   // Lays out a grid's rows in view and two beyond each edge. The scroll offset and height
@@ -261,6 +283,111 @@ Object.assign(LibraryManager.library.$Page, {
   // The row elements in order, kept beside the page: looking one up among the children of a
   // list being refilled is slower.
   rowEl: function (c, row) { return c.list[row] || null; },
+
+  // A new row element, not yet in the list.
+  newRow: function (c) {
+    if (!c.rowTemplate) {
+      // Every row of a list begins alike: made once, copied for each row.
+      var t = document.createElement('div');
+      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
+      t.setAttribute('role', c.grid ? 'row' : 'option');
+      t.setAttribute('aria-selected', 'false');
+      if (c.checks && !c.grid) {
+        var box = document.createElement('span');
+        box.className = 'pg-box';
+        t.appendChild(box);
+      }
+      // A cell for each column of a grid, each with its text node, which the row's texts then
+      // only change.
+      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
+        var cell = document.createElement('span');
+        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
+        if (c.grid) cell.setAttribute('role', 'gridcell');
+        cell.appendChild(document.createTextNode(''));
+        t.appendChild(cell);
+      }
+      c.rowTemplate = t;
+      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
+    }
+    var r = c.rowTemplate.cloneNode(true);
+    r.cells = [];
+    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
+      r.cells.push(n);
+    }
+    return r;
+  },
+
+  // A row's cell shows a text, given as the presenter decoded it.
+  setCell: function (c, r, column, text) {
+    var cells = r.cells;
+    while (cells.length <= column) {
+      var cell = document.createElement('span');
+      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
+      if (c.grid) cell.setAttribute('role', 'gridcell');
+      r.appendChild(cell);
+      cells.push(cell);
+    }
+    var shown = Page.oneLine(text);
+    var cell = cells[column];
+    var node = cell.firstChild;
+    if (!node) cell.appendChild(document.createTextNode(shown));
+    else if (node.data !== shown) node.data = shown;
+    else return;
+    if (c.grid) {
+      cell.textWidth = undefined;
+      Page.fitCell(c, cell, column);
+    }
+  },
+
+  // A row taken out of its list.
+  dropRow: function (c, r) {
+    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
+      c.el.removeAttribute('aria-activedescendant');
+    }
+    r.remove();
+  },
+
+  clearRows: function (c) {
+    // A list emptied is usually filled again at once: its new rows are built off the page and
+    // put in place in one go when the loop is idle again.
+    if (c.rows.isConnected) {
+      var fresh = c.rows.cloneNode(false);
+      c.rows.remove();
+      c.rows = fresh;
+      Page.later(c);
+    } else {
+      c.rows.textContent = '';
+    }
+    c.list = [];
+    c.el.removeAttribute('aria-activedescendant');
+    Page.refitLater(c);
+  },
+
+  // checked: 1 checked, 0 unchecked, -1 no check box.
+  setRowState: function (c, handle, r, checked, selected, focused) {
+    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
+    else r.removeAttribute('aria-checked');
+    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
+    var was = r.classList.contains('pg-focus');
+    if (focused && !was) {
+      r.classList.add('pg-focus');
+      r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
+      // Scrolled into view by flush, when the event is over.
+      Page.later(c);
+    } else if (!focused && was) {
+      r.classList.remove('pg-focus');
+      if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
+      r.removeAttribute('id');
+    }
+  },
+
+  // The presenter's texts come as UTF-8 in its memory, decoded in one go; a byte-order mark is
+  // part of a text.
+  decoder: null,
+  decode: function (from, bytes) {
+    if (!Page.decoder) Page.decoder = new TextDecoder('utf-8', {ignoreBOM: true});
+    return bytes ? Page.decoder.decode(HEAPU8.subarray(from, from + bytes)) : '';
+  },
 });
 
 mergeInto(LibraryManager.library, {
@@ -300,34 +427,7 @@ mergeInto(LibraryManager.library, {
   web_insert_row: function (handle, row) {
     var c = Page.control(handle);
     if (!c) return;
-    if (!c.rowTemplate) {
-      // Every row of a list begins alike: made once, copied for each row.
-      var t = document.createElement('div');
-      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
-      t.setAttribute('role', c.grid ? 'row' : 'option');
-      t.setAttribute('aria-selected', 'false');
-      if (c.checks && !c.grid) {
-        var box = document.createElement('span');
-        box.className = 'pg-box';
-        t.appendChild(box);
-      }
-      // A cell for each column of a grid, each with its text node, which the row's texts then
-      // only change.
-      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
-        var cell = document.createElement('span');
-        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
-        if (c.grid) cell.setAttribute('role', 'gridcell');
-        cell.appendChild(document.createTextNode(''));
-        t.appendChild(cell);
-      }
-      c.rowTemplate = t;
-      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
-    }
-    var r = c.rowTemplate.cloneNode(true);
-    r.cells = [];
-    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
-      r.cells.push(n);
-    }
+    var r = Page.newRow(c);
     if (row >= c.list.length) {
       c.rows.appendChild(r);
       c.list.push(r);
@@ -343,74 +443,84 @@ mergeInto(LibraryManager.library, {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
     if (!r) return;
-    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
-      c.el.removeAttribute('aria-activedescendant');
-    }
-    r.remove();
+    Page.dropRow(c, r);
     c.list.splice(row, 1);
     Page.refitLater(c);
   },
 
   web_clear_rows: function (handle) {
     var c = Page.control(handle);
-    if (!c) return;
-    // A list emptied is usually filled again at once: its new rows are built off the page and
-    // put in place in one go when the loop is idle again.
-    if (c.rows.isConnected) {
-      var fresh = c.rows.cloneNode(false);
-      c.rows.remove();
-      c.rows = fresh;
-      Page.later(c);
-    } else {
-      c.rows.textContent = '';
-    }
-    c.list = [];
-    c.el.removeAttribute('aria-activedescendant');
-    Page.refitLater(c);
+    if (c) Page.clearRows(c);
   },
 
   web_set_cell_text: function (handle, row, column, text) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (!r) return;
-    var cells = r.cells;
-    while (cells.length <= column) {
-      var cell = document.createElement('span');
-      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
-      if (c.grid) cell.setAttribute('role', 'gridcell');
-      r.appendChild(cell);
-      cells.push(cell);
-    }
-    var shown = Page.oneLine(UTF8ToString(text));
-    var cell = cells[column];
-    var node = cell.firstChild;
-    if (!node) cell.appendChild(document.createTextNode(shown));
-    else if (node.data !== shown) node.data = shown;
-    else return;
-    if (c.grid) {
-      cell.textWidth = Page.textWidth(c, shown);
-      Page.fitCell(c, cell, column);
-    }
+    if (r) Page.setCell(c, r, column, UTF8ToString(text));
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (!r) return;
-    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
-    else r.removeAttribute('aria-checked');
-    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
-    var was = r.classList.contains('pg-focus');
-    if (focused && !was) {
-      r.classList.add('pg-focus');
-      r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
-      // Scrolled into view by flush, when the event is over.
-      Page.later(c);
-    } else if (!focused && was) {
-      r.classList.remove('pg-focus');
-      if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
-      r.removeAttribute('id');
+    if (r) Page.setRowState(c, handle, r, checked, selected, focused);
+  },
+
+  // A list's rows drawn again in one pass: rows holds the new row count, the old one and the
+  // texts per new row, then for each row the old row kept there (-1: a new row) and its state
+  // (check box + 1, 4 selected, 8 focused, 16 drawn again), and for a new row the lengths of
+  // its texts, which follow one another in texts. New rows between two kept ones go in
+  // together; the rows not kept go.
+  web_refill_rows: function (handle, rows, texts, textBytes) {
+    var c = Page.control(handle);
+    if (!c) return;
+    var at = rows >> 2;
+    var count = HEAP32[at], columns = HEAP32[at + 2];
+    at += 3;
+    var kept = false;
+    for (var k = 0, p = at; k < count && !kept; k++) {
+      kept = HEAP32[p] >= 0;
+      p += kept ? 2 : 2 + columns;
     }
+    // Nothing stays: the list is built anew.
+    if (!kept && c.list.length) Page.clearRows(c);
+    var old = c.list;
+    var all = Page.decode(texts, textBytes);
+    var pos = 0;
+    var list = new Array(count);
+    var next = 0; // the first old row neither kept nor gone yet
+    var batch = null;
+    for (var i = 0; i < count; i++) {
+      var from = HEAP32[at], state = HEAP32[at + 1];
+      at += 2;
+      var r;
+      if (from < 0) {
+        r = Page.newRow(c);
+        for (var col = 0; col < columns; col++) {
+          var n = HEAP32[at++];
+          if (n || col === 0) Page.setCell(c, r, col, all.substr(pos, n));
+          pos += n;
+        }
+        if (!batch) batch = document.createDocumentFragment();
+        batch.appendChild(r);
+      } else {
+        r = old[from];
+        for (; next < from; next++) Page.dropRow(c, old[next]);
+        next = from + 1;
+        if (batch) {
+          c.rows.insertBefore(batch, r);
+          batch = null;
+        }
+      }
+      if (state & 16) {
+        Page.setRowState(c, handle, r, (state & 3) - 1, (state & 4) !== 0, (state & 8) !== 0);
+      }
+      list[i] = r;
+    }
+    for (; next < old.length; next++) Page.dropRow(c, old[next]);
+    if (batch) c.rows.appendChild(batch);
+    c.list = list;
+    if (c.grid) Page.later(c);
+    Page.refitLater(c);
   },
 
   // How the list is scrolled: whole rows per page (per column in list mode), the top row and
