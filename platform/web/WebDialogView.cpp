@@ -23,7 +23,7 @@ namespace {
 constexpr int kDesignRowHeight = 17;
 
 std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
-    return ToUtf8(ShownText(bytes, lines));
+    return ShownUtf8(bytes, lines);
 }
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
     return Shown(std::string_view(text.str()), lines);
@@ -153,15 +153,31 @@ private:
     // The part of the row's texts that decides what is shown, as the list holds them, each led
     // by its length in four bytes: rows that show alike are equal, and no row is decoded for
     // the page only to be compared.
-    static DrawnRow RowOf(const CListCtrl& list, int nRow) {
-        DrawnRow row;
+    [[gnu::noinline]] static DrawnRow RowOf(const CListCtrl& list, int nRow) {
         const int nColumns = std::max(1, list.GetColumnCount());
+        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
+        const BOOL nChecked = list.GetCheck(nRow);
+        const size_t nBytes = RowTextsSize(list, nRow, nColumns);
+        DrawnRow row;
+        row.texts.resize(nBytes);
+        WriteRowTexts(list, nRow, nColumns, row.texts.data());
+        row.nChecked = nChecked;
+        row.bSelected = (nState & LVIS_SELECTED) != 0;
+        row.bFocused = (nState & LVIS_FOCUSED) != 0;
+        return row;
+    }
+
+    // Apart from RowOf, with nothing to destroy: on the page each call made where something
+    // would be destroyed should it throw goes through a trampoline of the script, and these
+    // make several calls for every row of a list filled again.
+    [[gnu::noinline]] static size_t RowTextsSize(const CListCtrl& list, int nRow, int nColumns) {
         size_t nBytes = 0;
         for (int nColumn = 0; nColumn < nColumns; ++nColumn)
             nBytes += 4 + ShownPart(list.GetItemTextView(nRow, nColumn)).size();
-        // Made in one go: a row is made for every row of a list filled again.
-        row.texts.resize(nBytes);
-        char* pOut = row.texts.data();
+        return nBytes;
+    }
+    [[gnu::noinline]] static void WriteRowTexts(const CListCtrl& list, int nRow, int nColumns,
+                                                char* pOut) {
         for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
             const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
             const auto nLength = static_cast<uint32_t>(text.size());
@@ -169,11 +185,6 @@ private:
                 *pOut++ = static_cast<char>((nLength >> nShift) & 0xFF);
             pOut = std::copy(text.begin(), text.end(), pOut);
         }
-        const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
-        row.nChecked = list.GetCheck(nRow);
-        row.bSelected = (nState & LVIS_SELECTED) != 0;
-        row.bFocused = (nState & LVIS_FOCUSED) != 0;
-        return row;
     }
 
     // The page made to show the list's rows, what it shows already kept where it can stay.

@@ -119,8 +119,17 @@ Object.assign(LibraryManager.library.$Page, {
       c.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
                style.fontFamily;
     }
-    if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
-    return Page.ruler.measureText(text).width;
+    // A list filled again mostly shows texts it showed before; a few thousand short ones are
+    // remembered.
+    var kept = text.length <= 256;
+    if (!c.widthOf || c.widthOf.size >= 4096) c.widthOf = new Map();
+    var width = kept ? c.widthOf.get(text) : undefined;
+    if (width === undefined) {
+      if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
+      width = Page.ruler.measureText(text).width;
+      if (kept) c.widthOf.set(text, width);
+    }
+    return width;
   },
 
   // At least a text's width, found without measuring it: a text of printable ASCII is no
