@@ -62,14 +62,17 @@ test('lists filled again with rows gone and new at once keep ticks, selection an
   const dialog = page.getByRole('dialog', { name: 'Failing handler' });
   const kinds = dialog.getByRole('listbox', { name: 'Kinds' });
   const option = (name) => kinds.getByRole('option', { name, exact: true });
-  const shown = () => kinds.evaluate((list) => Array.from(list.querySelectorAll('[role=option]'))
-    .map((row) => [row.textContent, row.dataset.was === row.textContent,
+  // Which rows were in the list when it was marked: a row taken away may come back later as
+  // a new one, and is no row kept then.
+  let marks = 0;
+  const shown = () => kinds.evaluate((list, mark) => Array.from(list.querySelectorAll('[role=option]'))
+    .map((row) => [row.textContent, row.dataset.was === mark + row.textContent,
                    row.getAttribute('aria-checked') === 'true',
                    row.getAttribute('aria-selected') === 'true',
                    row.classList.contains('pg-focus') &&
-                     list.getAttribute('aria-activedescendant') === row.id]));
-  const mark = () => kinds.evaluate((list) => list.querySelectorAll('[role=option]')
-    .forEach((row) => { row.dataset.was = row.textContent; }));
+                     list.getAttribute('aria-activedescendant') === row.id]), marks);
+  const mark = () => kinds.evaluate((list, mark) => list.querySelectorAll('[role=option]')
+    .forEach((row) => { row.dataset.was = mark + row.textContent; }), ++marks);
   const refill = () => dialog.getByRole('button', { name: 'Refill' }).click();
 
   await option('Gamma').locator('.pg-box').click();
@@ -113,6 +116,19 @@ test('lists filled again with rows gone and new at once keep ticks, selection an
     await cell.hover();
     assert.equal(await cell.getAttribute('title'), text, name);
   }
+  // A row taken away selected and brought back later is a new row: nothing selected, no focus,
+  // its note still cut.
+  const three = notes.getByRole('row', { name: /^Three/ });
+  await three.click();
+  assert.equal(await three.getAttribute('aria-selected'), 'true');
+  await refill();
+  await refill();
+  assert.deepEqual(await three.evaluate((row) => [row.getAttribute('aria-selected'),
+                                                  row.classList.contains('pg-focus'), row.id]),
+                   ['false', false, '']);
+  await page.waitForFunction(() => document.querySelectorAll('[aria-label=Notes] .pg-far').length === 0);
+  assert.equal(await three.getByRole('gridcell').nth(1).evaluate((c) => c.scrollWidth > c.clientWidth &&
+                                                                   getComputedStyle(c).textOverflow), 'ellipsis');
   const short = notes.getByRole('row', { name: /^One/ }).getByRole('gridcell').nth(1);
   await short.hover();
   assert.equal(await short.getAttribute('title'), null);

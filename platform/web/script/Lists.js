@@ -326,8 +326,8 @@ Object.assign(LibraryManager.library.$Page, {
     return r;
   },
 
-  // A row's cell shows a text, given as the presenter decoded it.
-  setCell: function (c, r, column, text) {
+  // A row's cell shows a text, its line breaks marked already (oneLine).
+  setCell: function (c, r, column, shown) {
     var cells = r.cells;
     while (cells.length <= column) {
       var cell = document.createElement('span');
@@ -336,7 +336,6 @@ Object.assign(LibraryManager.library.$Page, {
       r.appendChild(cell);
       cells.push(cell);
     }
-    var shown = Page.oneLine(text);
     var cell = cells[column];
     var node = cell.firstChild;
     if (!node) cell.appendChild(document.createTextNode(shown));
@@ -348,12 +347,59 @@ Object.assign(LibraryManager.library.$Page, {
     }
   },
 
-  // A row taken out of its list.
-  dropRow: function (c, r) {
+  // A row taken out of its list; kept aside for a refill's new rows when it gives columns.
+  dropRow: function (c, r, columns) {
     if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
       c.el.removeAttribute('aria-activedescendant');
     }
     r.remove();
+    if (columns) Page.keepSpare(c, r, columns);
+  },
+
+  // Rows a refill took away, by their texts, for the new rows of the next ones: a rune ticked
+  // again brings back the rows it took, and they are made already. A few hundred at most.
+  spareKey: function (shown) {
+    var key = '';
+    for (var i = 0; i < shown.length; i++) key += shown[i].length + ':' + shown[i];
+    return key;
+  },
+
+  keepSpare: function (c, r, columns) {
+    if (!c.spares) {
+      c.spares = new Map();
+      c.spareCount = 0;
+    }
+    if (c.spareCount >= 512) return;
+    var shown = [];
+    for (var i = 0; i < columns; i++) {
+      var cell = r.cells[i];
+      shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+    }
+    var key = Page.spareKey(shown);
+    var same = c.spares.get(key);
+    if (same) same.push(r);
+    else c.spares.set(key, [r]);
+    c.spareCount++;
+  },
+
+  // A row kept aside that shows these texts, as a new row shows them, or null.
+  takeSpare: function (c, shown) {
+    var key = c.spareCount ? Page.spareKey(shown) : null;
+    var same = key === null ? null : c.spares.get(key);
+    if (!same) return null;
+    var r = same.pop();
+    if (!same.length) c.spares.delete(key);
+    c.spareCount--;
+    r.className = c.rowTemplate.className;
+    r.removeAttribute('aria-checked');
+    Page.setAttr(r, 'aria-selected', 'false');
+    r.removeAttribute('id');
+    for (var i = 0; i < r.cells.length; i++) {
+      r.cells[i].removeAttribute('title');
+      // The columns may have been given other widths since.
+      Page.fitCell(c, r.cells[i], i);
+    }
+    return r;
   },
 
   clearRows: function (c) {
@@ -407,6 +453,8 @@ mergeInto(LibraryManager.library, {
     // Rows made from now on have a cell for each column.
     c.columns = count;
     c.rowTemplate = null;
+    c.spares = null;
+    c.spareCount = 0;
     if (c.head) c.head.textContent = '';
     for (var i = 0; i < count; i++) {
       var w = HEAP32[(widths >> 2) + i];
@@ -465,7 +513,7 @@ mergeInto(LibraryManager.library, {
   web_set_cell_text: function (handle, row, column, text) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (r) Page.setCell(c, r, column, UTF8ToString(text));
+    if (r) Page.setCell(c, r, column, Page.oneLine(UTF8ToString(text)));
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
@@ -503,17 +551,24 @@ mergeInto(LibraryManager.library, {
       at += 2;
       var r;
       if (from < 0) {
-        r = Page.newRow(c);
+        var shown = new Array(columns);
         for (var col = 0; col < columns; col++) {
           var n = HEAP32[at++];
-          if (n || col === 0) Page.setCell(c, r, col, all.substr(pos, n));
+          shown[col] = Page.oneLine(all.substr(pos, n));
           pos += n;
+        }
+        r = Page.takeSpare(c, shown);
+        if (!r) {
+          r = Page.newRow(c);
+          for (col = 0; col < columns; col++) {
+            if (shown[col] || col === 0) Page.setCell(c, r, col, shown[col]);
+          }
         }
         if (!batch) batch = document.createDocumentFragment();
         batch.appendChild(r);
       } else {
         r = old[from];
-        for (; next < from; next++) Page.dropRow(c, old[next]);
+        for (; next < from; next++) Page.dropRow(c, old[next], columns);
         next = from + 1;
         if (batch) {
           c.rows.insertBefore(batch, r);
@@ -525,7 +580,7 @@ mergeInto(LibraryManager.library, {
       }
       list[i] = r;
     }
-    for (; next < old.length; next++) Page.dropRow(c, old[next]);
+    for (; next < old.length; next++) Page.dropRow(c, old[next], columns);
     if (batch) c.rows.appendChild(batch);
     c.list = list;
     if (c.grid) Page.later(c);
