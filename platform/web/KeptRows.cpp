@@ -18,18 +18,21 @@ public:
             nSlots *= 2;
         m_slots.assign(nSlots, Slot{});
         for (size_t i = oldRows.size(); i-- > 0;) {
-            Slot& slot = SlotOf(oldRows[i].texts);
-            if (slot.nKey < 0)
+            const size_t nHash = Hash(oldRows[i].texts);
+            Slot& slot = SlotOf(oldRows[i].texts, nHash);
+            if (slot.nKey < 0) {
                 slot.nKey = static_cast<int>(i);
-            else
+                slot.nHash = nHash;
+            } else {
                 m_nextAlike[i] = slot.nFirst;
+            }
             slot.nFirst = static_cast<int>(i);
         }
     }
 
     // The first old row from nPassed on that shows texts, or -1; passed from then on.
     int TakeFirst(std::string_view texts, int nPassed) {
-        Slot& slot = SlotOf(texts);
+        Slot& slot = SlotOf(texts, Hash(texts));
         // Each text's rows are passed once, in order, as the old rows are.
         int nAlike = slot.nFirst;
         while (nAlike >= 0 && nAlike < nPassed)
@@ -42,14 +45,19 @@ private:
     struct Slot {
         int nKey = -1;   // an old row showing the slot's text, or -1: the slot is free
         int nFirst = -1; // the first of them not passed yet
+        // The text's hash, so that a slot of another text is passed without reading its row.
+        size_t nHash = 0;
     };
 
+    static size_t Hash(std::string_view texts) { return std::hash<std::string_view>()(texts); }
+
     // The text's slot, or the free one where it would be.
-    Slot& SlotOf(std::string_view texts) {
+    Slot& SlotOf(std::string_view texts, size_t nHash) {
         const size_t nMask = m_slots.size() - 1;
-        for (size_t i = std::hash<std::string_view>()(texts) & nMask;; i = (i + 1) & nMask) {
+        for (size_t i = nHash & nMask;; i = (i + 1) & nMask) {
             Slot& slot = m_slots[i];
-            if (slot.nKey < 0 || m_oldRows[static_cast<size_t>(slot.nKey)].texts == texts)
+            if (slot.nKey < 0 ||
+                (slot.nHash == nHash && m_oldRows[static_cast<size_t>(slot.nKey)].texts == texts))
                 return slot;
         }
     }
