@@ -5,7 +5,8 @@
 // machinery's invoke_* through the function table: the waiting ones are then the only calls
 // that can suspend the page where the build looks for them (WaitingFunctions.js).
 extern "C" {
-void web_measure_font(const char* face, int pointSize, double* averageWidth, double* height) noexcept;
+void web_measure_font(const char* face, int pointSize, double* averageWidth,
+                      double* height) noexcept;
 void web_create_frame(const char* caption, int width, int height, const char* face, int pointSize,
                       int closeBox) noexcept;
 void web_set_caption(const char* caption) noexcept;
@@ -19,7 +20,8 @@ void web_set_control_text(int handle, const char* text, int mnemonicAt) noexcept
 void web_set_control_state(int handle, int disabled, int hidden) noexcept;
 void web_move_control(int handle, int left, int top, int width, int height) noexcept;
 void web_focus_control(int handle) noexcept;
-void web_set_columns(int handle, int count, const char* const* headings, const int* widths) noexcept;
+void web_set_columns(int handle, int count, const char* const* headings,
+                     const int* widths) noexcept;
 void web_insert_row(int handle, int row) noexcept;
 void web_remove_row(int handle, int row) noexcept;
 void web_clear_rows(int handle) noexcept;
