@@ -19,7 +19,7 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { waitingFunctions } = require('./WaitingFunctions.js');
+const { waitingFunctions, listed } = require('./WaitingFunctions.js');
 
 const [linker, ...args] = process.argv.slice(2);
 
@@ -46,22 +46,6 @@ function listSetting(name) {
   }
   const value = args[index].slice(name.length + 3).replace(/^\[|\]$/g, '');
   return { index, names: value ? value.split(',').map((n) => n.trim().replace(/^'|'$/g, '')) : [] };
-}
-
-// A name as the optimizer's list reads it: it splits the list at commas outside brackets, so a
-// name whose brackets do not pair up (an operator<, say) becomes a pattern without them, which
-// matches it and perhaps a few more: more code made able to suspend, never less.
-function listed(name) {
-  let depth = 0;
-  let paired = true;
-  for (const c of name) {
-    depth += '(<[{'.includes(c) ? 1 : ')>]}'.includes(c) ? -1 : 0;
-    paired = paired && depth >= 0 && !(c === ',' && depth === 0);
-  }
-  if (paired && depth === 0) {
-    return name;
-  }
-  return name.replace(/[()<>[\]{},]+/g, '*');
 }
 
 const never = listSetting('ASYNCIFY_REMOVE');
@@ -96,8 +80,8 @@ try {
   }
   const found = waitingFunctions(printed.stdout, imports, never.names);
   if (found.unmatched.length) {
-    fail(`a pattern of the never-waiting list matches no function: ${found.unmatched.join(', ')}; ` +
-         'drop it or name the function as it is now');
+    fail('a pattern of the never-waiting list matches no function: ' +
+         `${found.unmatched.join(', ')}; drop it or name the function as it is now`);
   }
   const missing = imports.filter((name) => !found.waits[name]);
   if (missing.length) {

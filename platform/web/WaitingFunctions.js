@@ -6,9 +6,14 @@
 //    block or with a destructor pending.
 //  - Any other call through the table (a virtual call, a function pointer) may reach every
 //    function in the table of the type it calls, and no other: the machine traps on any other.
-//   waitingFunctions(printedModule, waitingImports) -> { names, waits, defined }
+// Functions named by a never-waiting pattern (* for any run of characters) are left out, and so
+// is what only they lead to.
+//   waitingFunctions(printedModule, waitingImports, neverWaiting)
+//     -> { names, waits, defined, unmatched }
 // names: those functions' names (as the name section gives them, unescaped); waits: for each
-// waiting import, whether the code calls it; defined: how many functions the module defines.
+// waiting import, whether the code calls it; defined: how many functions the module defines;
+// unmatched: the patterns that name no function.
+//   listed(name) -> the name as an entry of the optimizer's list
 'use strict';
 
 const unescape = (name) => name.replace(/\\([0-9a-f]{2})/g,
@@ -18,7 +23,8 @@ const unescape = (name) => name.replace(/\\([0-9a-f]{2})/g,
 function signatureOf(text) {
   const params = [];
   const results = [];
-  for (const [, kind, types] of text.matchAll(/\((param|result)(?: \$[^\s()]+)?((?: [a-z0-9]+)+)\)/g)) {
+  const parts = /\((param|result)(?: \$[^\s()]+)?((?: [a-z0-9]+)+)\)/g;
+  for (const [, kind, types] of text.matchAll(parts)) {
     (kind === 'param' ? params : results).push(...types.trim().split(' '));
   }
   return `${params.join(' ')}=>${results.join(' ')}`;
@@ -123,7 +129,8 @@ function waitingFunctions(printed, waitingImports, neverWaiting = []) {
     }
     for (const entry of entries) {
       if (entry >= table.length || !table[entry]) {
-        throw new Error(`WaitingFunctions.js: ${caller} calls table entry ${entry}, which is empty`);
+        throw new Error(`WaitingFunctions.js: ${caller} calls table entry ${entry}, ` +
+                        'which is empty');
       }
       add(callers, table[entry], caller);
     }
@@ -182,4 +189,20 @@ function waitingFunctions(printed, waitingImports, neverWaiting = []) {
   return { names, waits, defined: callsOf.size, unmatched: [...unmatched] };
 }
 
-module.exports = { waitingFunctions };
+// A name as the optimizer's list reads it: it splits the list at commas outside brackets, so a
+// name whose brackets do not pair up (an operator<, say) becomes a pattern without them, which
+// matches it and perhaps a few more: more code made able to suspend, never less.
+function listed(name) {
+  let depth = 0;
+  let paired = true;
+  for (const c of name) {
+    depth += '(<[{'.includes(c) ? 1 : ')>]}'.includes(c) ? -1 : 0;
+    paired = paired && depth >= 0 && !(c === ',' && depth === 0);
+  }
+  if (paired && depth === 0) {
+    return name;
+  }
+  return name.replace(/[()<>[\]{},]+/g, '*');
+}
+
+module.exports = { waitingFunctions, listed };
