@@ -1,15 +1,18 @@
 // A page of the layer's own, for the browser tests of what the program's dialog cannot be made
 // to do on purpose: a handler that fails while the dialog runs, reported in a box from inside
 // the window layer, after which the dialog goes on. Its buttons have no tab stop, as a
-// template may leave them, and still take clicks. Its lists are filled again with some rows
-// gone and others new at once, which the program's lists never are: ticks, the selection and
-// the focus stay on the rows that stay.
+// template may leave them, and still take clicks. It also shows a box deep inside handlers:
+// from a handler that another handler's message started, so that such a stack must be able to
+// suspend and resume. Its lists are filled again with some rows gone and others new at once,
+// which the program's lists never are: ticks, the selection and the focus stay on the rows
+// that stay.
 
 #include "CDialog.h"
 #include "CListCtrl.h"
 #include "CWinApp.h"
 #include "Exceptions.h"
 #include "MessageMap.h"
+#include "Messages.h"
 #include "Resources.h"
 #include "WindowStyles.h"
 
@@ -25,20 +28,22 @@ constexpr UINT kFailingDialog = 1;
 constexpr int kCount = 10;
 constexpr int kFail = 11;
 constexpr int kCounter = 12;
-constexpr int kRefill = 13;
-constexpr int kKinds = 14;
-constexpr int kNotes = 15;
+constexpr int kNestedFail = 13;
+constexpr int kRefill = 14;
+constexpr int kKinds = 15;
+constexpr int kNotes = 16;
 constexpr DWORD kPlainButton = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL;
 
-constexpr std::array<DialogItemTemplate, 7> kItems{{
+constexpr std::array<DialogItemTemplate, 8> kItems{{
     {WC_BUTTON, kCount, "&Count", 10, 10, 60, 14, kPlainButton, 0},
     {WC_BUTTON, kFail, "&Fail", 80, 10, 60, 14, kPlainButton, 0},
+    {WC_BUTTON, kNestedFail, "&Box from within", 10, 50, 60, 14, kPlainButton, 0},
     {WC_EDIT, kCounter, "0", 10, 30, 130, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_READONLY, 0,
      "Count"},
     {WC_BUTTON, IDOK, "OK", 80, 50, 60, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
      0},
-    {WC_BUTTON, kRefill, "&Refill", 10, 50, 60, 14, kPlainButton, 0},
+    {WC_BUTTON, kRefill, "&Refill", 150, 10, 50, 14, kPlainButton, 0},
     {WC_LISTVIEW, kKinds, "", 10, 70, 60, 70, kList | LVS_NOCOLUMNHEADER, WS_EX_CLIENTEDGE,
      "Kinds"},
     {WC_LISTVIEW, kNotes, "", 80, 70, 120, 70, kList, WS_EX_CLIENTEDGE, "Notes"},
@@ -73,6 +78,11 @@ public:
 private:
     void OnCount() { GetDlgItem(kCounter)->SetWindowText(CString(std::to_string(++m_nCount))); }
     void OnFail() { throw CFileException(CFileException::hardIO, ".\\broken.txt", EIO); }
+    // The failing handler runs inside this one, which goes on after its box.
+    void OnNestedFail() {
+        SendMessage(WM_COMMAND, MAKEWPARAM(kFail, BN_CLICKED), 0);
+        OnCount();
+    }
 
     CListCtrl& List(int nID) { return *static_cast<CListCtrl*>(GetDlgItem(nID)); }
 
@@ -126,6 +136,7 @@ private:
 BEGIN_MESSAGE_MAP(FailingDialog, CDialog)
     ON_BN_CLICKED(kCount, &FailingDialog::OnCount)
     ON_BN_CLICKED(kFail, &FailingDialog::OnFail)
+    ON_BN_CLICKED(kNestedFail, &FailingDialog::OnNestedFail)
     ON_BN_CLICKED(kRefill, &FailingDialog::OnRefill)
 END_MESSAGE_MAP()
 
