@@ -3,7 +3,12 @@
 #include "CWnd.h"
 
 #include <array>
+#include <concepts>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
@@ -73,6 +78,36 @@ public:
     int InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nState, UINT nStateMask,
                    int nImage, LPARAM lParam);
     int InsertItem(int nItem, const CString& strItem);
+    // A row added after the others (in a sorted list, at its first text's place) with a text
+    // for each column from the first, in one step: the observer hears of the row once, with
+    // all its texts, and of no text change after; a check-box list's row is born unchecked as
+    // with InsertItem. The index the row got, or -1.
+    template <typename... Texts>
+        requires(sizeof...(Texts) > 0 && (std::constructible_from<CString, Texts> && ...))
+    int AppendItem(Texts&&... texts) {
+        // Texts the row can hold without allocating go straight into it: a rebuilt list is
+        // mostly rows of a few texts shared with its data.
+        if constexpr (sizeof...(Texts) <= Row::kHeldTexts &&
+                      (std::is_nothrow_constructible_v<CString, Texts> && ...)) {
+            if (!(GetStyle() & LVS_SORTASCENDING)) {
+                // Room is made and the observer told first; the row is then made where nothing
+                // can fail.
+                if (m_rows.size() == m_rows.capacity())
+                    MakeRoom();
+                Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, GetItemCount());
+                m_rows.emplace_back(0, std::forward<Texts>(texts)...);
+                const int nPos = GetItemCount() - 1;
+                Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
+                if (HasCheckBoxes())
+                    ChangeRowState(nPos, kUncheckedImage, LVIS_STATEIMAGEMASK);
+                return nPos;
+            }
+        }
+        std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
+        return AppendItem(std::span<CString>(row));
+    }
+    // The same for texts the row takes over: each is moved from.
+    int AppendItem(std::span<CString> texts);
     BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
     // The same, keeping a text made for the row rather than copying it.
     BOOL SetItemText(int nItem, int nSubItem, CString&& strText);
@@ -90,9 +125,16 @@ private:
     // columns sit in the row itself, so that a new row costs no allocation of its own.
     class Row {
     public:
-        Row(CString strFirst, UINT nRowState) : nState(nRowState) {
-            m_held[0] = std::move(strFirst);
-        }
+        static constexpr size_t kHeldTexts = 3;
+
+        // Takes over the texts, column by column from the first.
+        Row(std::span<CString> texts, UINT nRowState);
+        // The first columns' texts, made in place.
+        template <typename... Texts>
+            requires(sizeof...(Texts) <= kHeldTexts)
+        explicit Row(UINT nRowState, Texts&&... texts) noexcept(
+            (std::is_nothrow_constructible_v<CString, Texts> && ...))
+            : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {}
 
         [[nodiscard]] const CString& Text(size_t nSubItem) const;
         CString& Text(size_t nSubItem);
@@ -100,14 +142,23 @@ private:
         UINT nState = 0;
 
     private:
-        static constexpr size_t kHeldTexts = 3;
         std::array<CString, kHeldTexts> m_held;
-        std::vector<CString> m_more;
+        // Texts of further columns; most lists have none, and a row stays small without them.
+        std::unique_ptr<std::vector<CString>> m_pMore;
     };
 
+    // Puts the row at nPos and tells the observer, then gives a check-box list's row its
+    // unchecked image. Room is made before anyone hears of the row, so that memory running out
+    // changes nothing.
+    int PlaceRow(int nPos, Row&& row);
+    // Room for one more row, made before anyone hears of it.
+    void MakeRoom();
+    // Where a sorted list puts a row with this first text.
+    [[nodiscard]] int SortedPlace(const CString& strText) const;
     // Applies one row's change and tells the observer and the parent, in that order.
     void ChangeRowState(int nItem, UINT nState, UINT nMask);
     void NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState);
+    static constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
     [[nodiscard]] bool HasCheckBoxes() const { return (m_dwExStyleLV & LVS_EX_CHECKBOXES) != 0; }
 
     std::vector<Column> m_columns;

@@ -2,6 +2,7 @@
 
 #include "RuneDlg.h"
 
+#include <utility>
 #include <vector>
 
 void CRuneDlg::OnRuneListChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
@@ -56,16 +57,14 @@ void CRuneDlg::RebuildRunewordList() {
 
     CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
     runewordList.DeleteAllItems();
-    int nNextRow = 0;
     m_filter.ForEachListed(
         runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
-            runewordList.InsertItem(LVIF_TEXT, nNextRow, candidate.pInfo->strName, 0, 0, 0, 0);
-            if (candidate.bRuneOrderKept)
-                runewordList.SetItemText(nNextRow, 1, candidate.strRuneOrder);
-            else
-                runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(candidate.nRecord));
-            runewordList.SetItemText(nNextRow, 2, candidate.pInfo->strItems);
-            ++nNextRow;
+            // A text of its own either way, so that the row takes it over.
+            CString strRuneOrder = candidate.bRuneOrderKept
+                                       ? CString(candidate.strRuneOrder)
+                                       : m_pData->GetRuneOrder(candidate.nRecord);
+            runewordList.AppendItem(candidate.pInfo->strName, std::move(strRuneOrder),
+                                    candidate.pInfo->strItems);
         });
     GetDlgItem(IDC_DESCRIPTION)->SetWindowText("");
 }
