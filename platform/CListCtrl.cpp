@@ -61,16 +61,6 @@ std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
     return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem)).str();
 }
 
-UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
-    if (nItem < 0 || nItem >= GetItemCount())
-        return 0;
-    return m_rows[static_cast<size_t>(nItem)].nState & nMask;
-}
-
-BOOL CListCtrl::GetCheck(int nItem) const {
-    return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) - 1;
-}
-
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
     const UINT flags = static_cast<UINT>(nFlags) & (LVIS_FOCUSED | LVIS_SELECTED);
     for (int i = std::max(nItem + 1, 0); i < GetItemCount(); ++i) {

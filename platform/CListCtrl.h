@@ -61,9 +61,17 @@ public:
     // The same bytes without a copy, valid until the row changes: for presenters, which show a
     // part of a text that may be as long as its file.
     [[nodiscard]] std::string_view GetItemTextView(int nItem, int nSubItem) const;
-    [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const;
+    // Here, as a rebuild reads every row's check state.
+    [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const {
+        if (nItem < 0 || nItem >= GetItemCount())
+            return 0;
+        return m_rows[static_cast<size_t>(nItem)].nState & nMask;
+    }
     // State image minus 1: 1 checked, 0 unchecked, -1 without a check box or without the row.
-    [[nodiscard]] BOOL GetCheck(int nItem) const;
+    [[nodiscard]] BOOL GetCheck(int nItem) const {
+        return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) -
+               1;
+    }
     // The next row after nItem (-1: from the start) that has every state in nFlags, or -1.
     [[nodiscard]] int GetNextItem(int nItem, int nFlags) const;
     // Rows are placed by their text with this order when the list sorts.

@@ -2,7 +2,6 @@
 
 #include "RuneDlg.h"
 
-#include <utility>
 #include <vector>
 
 void CRuneDlg::OnRuneListChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
@@ -59,12 +58,12 @@ void CRuneDlg::RebuildRunewordList() {
     runewordList.DeleteAllItems();
     m_filter.ForEachListed(
         runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
-            // A text of its own either way, so that the row takes it over.
-            CString strRuneOrder = candidate.bRuneOrderKept
-                                       ? CString(candidate.strRuneOrder)
-                                       : m_pData->GetRuneOrder(candidate.nRecord);
-            runewordList.AppendItem(candidate.pInfo->strName, std::move(strRuneOrder),
-                                    candidate.pInfo->strItems);
+            const RunewordInfo& info = *candidate.pInfo;
+            if (candidate.bRuneOrderKept)
+                runewordList.AppendItem(info.strName, candidate.strRuneOrder, info.strItems);
+            else
+                runewordList.AppendItem(info.strName, m_pData->GetRuneOrder(candidate.nRecord),
+                                        info.strItems);
         });
     GetDlgItem(IDC_DESCRIPTION)->SetWindowText("");
 }
