@@ -65,5 +65,5 @@ void CRuneDlg::RebuildRunewordList() {
                 runewordList.AppendItem(info.strName, m_pData->GetRuneOrder(candidate.nRecord),
                                         info.strItems);
         });
-    GetDlgItem(IDC_DESCRIPTION)->SetWindowText("");
+    GetDlgItem(IDC_DESCRIPTION)->SetWindowText(CString());
 }
