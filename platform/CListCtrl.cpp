@@ -123,10 +123,10 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
         return -1;
     // The text is copied before anything changes, so that memory running out changes nothing.
     CString strText = (nMask & LVIF_TEXT) ? strItem : CString();
-    const int nPos = (GetStyle() & LVS_SORTASCENDING) ? SortedPlace(strText)
-                                                      : std::min(nItem, GetItemCount());
-    return PlaceRow(nPos, Row(std::span<CString>(&strText, 1),
-                              (nMask & LVIF_STATE) ? nState & nStateMask : 0));
+    const int nPos =
+        (GetStyle() & LVS_SORTASCENDING) ? SortedPlace(strText) : std::min(nItem, GetItemCount());
+    return PlaceRow(
+        nPos, Row(std::span<CString>(&strText, 1), (nMask & LVIF_STATE) ? nState & nStateMask : 0));
 }
 
 int CListCtrl::AppendItem(std::span<CString> texts) {
@@ -149,7 +149,8 @@ void CListCtrl::MakeRoom() {
 }
 
 int CListCtrl::PlaceRow(int nPos, Row&& row) {
-    static_assert(std::is_nothrow_move_constructible_v<Row> && std::is_nothrow_move_assignable_v<Row>,
+    static_assert(std::is_nothrow_move_constructible_v<Row> &&
+                      std::is_nothrow_move_assignable_v<Row>,
                   "a row is placed without a failure once its room is made");
     MakeRoom();
     Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, nPos);

@@ -3,7 +3,6 @@
 #include "CWnd.h"
 
 #include <array>
-#include <concepts>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -90,13 +89,12 @@ public:
     // for each column from the first, in one step: the observer hears of the row once, with
     // all its texts, and of no text change after; a check-box list's row is born unchecked as
     // with InsertItem. The index the row got, or -1.
-    template <typename... Texts>
-        requires(sizeof...(Texts) > 0 && (std::constructible_from<CString, Texts> && ...))
-    int AppendItem(Texts&&... texts) {
+    template <typename... Texts> int AppendItem(Texts&&... texts) {
+        static_assert(sizeof...(Texts) > 0 && (std::is_constructible_v<CString, Texts> && ...),
+                      "a row is one text or more");
         // Texts the row can hold without allocating go straight into it: a rebuilt list is
         // mostly rows of a few texts shared with its data.
-        if constexpr (sizeof...(Texts) <= Row::kHeldTexts &&
-                      (std::is_nothrow_constructible_v<CString, Texts> && ...)) {
+        if constexpr (sizeof...(Texts) <= Row::kHeldTexts && Row::template kMadeSafely<Texts...>) {
             if (!(GetStyle() & LVS_SORTASCENDING)) {
                 // Room is made and the observer told first; the row is then made where nothing
                 // can fail.
@@ -137,12 +135,17 @@ private:
 
         // Takes over the texts, column by column from the first.
         Row(std::span<CString> texts, UINT nRowState);
+        // Whether texts of these kinds become a row's without a failure (no allocation).
+        template <typename... Texts>
+        static constexpr bool kMadeSafely = (std::is_nothrow_constructible_v<CString, Texts> &&
+                                             ...);
+
         // The first columns' texts, made in place.
         template <typename... Texts>
-            requires(sizeof...(Texts) <= kHeldTexts)
-        explicit Row(UINT nRowState, Texts&&... texts) noexcept(
-            (std::is_nothrow_constructible_v<CString, Texts> && ...))
-            : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {}
+        explicit Row(UINT nRowState, Texts&&... texts) noexcept(kMadeSafely<Texts...>)
+            : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {
+            static_assert(sizeof...(Texts) <= kHeldTexts, "more texts than a row holds");
+        }
 
         [[nodiscard]] const CString& Text(size_t nSubItem) const;
         CString& Text(size_t nSubItem);
