@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace {
-constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 // Rows a list makes room for when it gets its first.
 constexpr size_t kFirstRoom = 16;
@@ -111,7 +110,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle, DWORD dwMask) {
             if (!HasCheckBoxes())
                 ChangeRowState(i, 0, LVIS_STATEIMAGEMASK);
             else if (GetItemState(i, LVIS_STATEIMAGEMASK) == 0)
-                ChangeRowState(i, kUnchecked, LVIS_STATEIMAGEMASK);
+                ChangeRowState(i, kUncheckedImage, LVIS_STATEIMAGEMASK);
         }
     }
     return dwOld;
@@ -158,7 +157,7 @@ int CListCtrl::PlaceRow(int nPos, Row&& row) {
     Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
     // A check-box list gives each new row the unchecked image, which is a state change.
     if (HasCheckBoxes() && GetItemState(nPos, LVIS_STATEIMAGEMASK) == 0)
-        ChangeRowState(nPos, kUnchecked, LVIS_STATEIMAGEMASK);
+        ChangeRowState(nPos, kUncheckedImage, LVIS_STATEIMAGEMASK);
     return nPos;
 }
 
@@ -215,7 +214,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
 }
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
-    return SetItemState(nItem, fCheck ? kChecked : kUnchecked, LVIS_STATEIMAGEMASK);
+    return SetItemState(nItem, fCheck ? kChecked : kUncheckedImage, LVIS_STATEIMAGEMASK);
 }
 
 BOOL CListCtrl::DeleteAllItems() {

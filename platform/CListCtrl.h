@@ -60,7 +60,7 @@ public:
     // The same bytes without a copy, valid until the row changes: for presenters, which show a
     // part of a text that may be as long as its file.
     [[nodiscard]] std::string_view GetItemTextView(int nItem, int nSubItem) const;
-    // Here, as a rebuild reads every row's check state.
+    // Inline: a rebuild reads every row's check state.
     [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const {
         if (nItem < 0 || nItem >= GetItemCount())
             return 0;
@@ -169,6 +169,7 @@ private:
     // Applies one row's change and tells the observer and the parent, in that order.
     void ChangeRowState(int nItem, UINT nState, UINT nMask);
     void NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState);
+    // The state image a check-box list's new row gets.
     static constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
     [[nodiscard]] bool HasCheckBoxes() const { return (m_dwExStyleLV & LVS_EX_CHECKBOXES) != 0; }
 
