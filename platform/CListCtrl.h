@@ -100,6 +100,11 @@ public:
                 // can fail.
                 if (m_rows.size() == m_rows.capacity())
                     MakeRoom();
+                if (!GetObserver() && !HasCheckBoxes()) {
+                    // Nobody to tell and no state to give: a headless rebuild's every row.
+                    m_rows.emplace_back(0, std::forward<Texts>(texts)...);
+                    return GetItemCount() - 1;
+                }
                 Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, GetItemCount());
                 m_rows.emplace_back(0, std::forward<Texts>(texts)...);
                 const int nPos = GetItemCount() - 1;

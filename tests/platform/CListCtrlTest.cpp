@@ -287,7 +287,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0, INDEXTOSTATEIMAGEMASK(1)}}}),
     [](const auto& info) { return std::string(info.param.title); });
 
-// A texts changed after the row was added is told as before, and an emptied list is filled
+// With no presenter to tell, the row is the same, and a check-box list's still says it is born
+// unchecked.
+TEST_F(ListControl, AppendedRowsAreTheSameWithoutAnObserver) {
+    const CString strName("a"), strOrder("b c"), strItems("d/e");
+    CListCtrl& list = Fill(kSingleList, {"x"});
+    EXPECT_EQ(list.AppendItem(strName, strOrder, strItems), 1);
+    EXPECT_EQ(TextsOf(list, 1), (std::vector<std::string>{"a", "b c", "d/e", "", ""}));
+    EXPECT_EQ(TextsOf(list, 0), (std::vector<std::string>{"x", "", "", "", ""}));
+    EXPECT_TRUE(TakeChanges().empty());
+
+    CListCtrl& boxes = dlg.List(kMultiList);
+    boxes.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    EXPECT_EQ(boxes.AppendItem(strName, strOrder), 0);
+    EXPECT_EQ(boxes.GetCheck(0), 0);
+    EXPECT_EQ(TakeChanges(), (std::vector<Change>{{0, 0, kUnchecked}}));
+}
+
+// A text changed after the row was added is told as before, and an emptied list is filled
 // again from its start.
 TEST_F(ListControl, AppendedRowsChangeAndClearAsOthers) {
     CListCtrl& list = dlg.List(kSingleList);
