@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace {
+constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 // Rows a list makes room for when it gets its first.
 constexpr size_t kFirstRoom = 16;

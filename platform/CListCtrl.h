@@ -92,26 +92,12 @@ public:
     template <typename... Texts> int AppendItem(Texts&&... texts) {
         static_assert(sizeof...(Texts) > 0 && (std::is_constructible_v<CString, Texts> && ...),
                       "a row is one text or more");
-        // Texts the row can hold without allocating go straight into it: a rebuilt list is
-        // mostly rows of a few texts shared with its data.
-        if constexpr (sizeof...(Texts) <= Row::kHeldTexts && Row::template kMadeSafely<Texts...>) {
-            if (!(GetStyle() & LVS_SORTASCENDING)) {
-                // Room is made and the observer told first; the row is then made where nothing
-                // can fail.
-                if (m_rows.size() == m_rows.capacity())
-                    MakeRoom();
-                if (!GetObserver() && !HasCheckBoxes()) {
-                    // Nobody to tell and no state to give: a headless rebuild's every row.
-                    m_rows.emplace_back(0, std::forward<Texts>(texts)...);
-                    return GetItemCount() - 1;
-                }
-                Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, GetItemCount());
+        // Where nobody is to hear of it and it has no state to get, a row of a few texts is made
+        // in place: a headless rebuild's every row. Anything that fails leaves the list as it was.
+        if constexpr (sizeof...(Texts) <= Row::kHeldTexts) {
+            if (!GetObserver() && !HasCheckBoxes() && !(GetStyle() & LVS_SORTASCENDING)) {
                 m_rows.emplace_back(0, std::forward<Texts>(texts)...);
-                const int nPos = GetItemCount() - 1;
-                Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
-                if (HasCheckBoxes())
-                    ChangeRowState(nPos, kUncheckedImage, LVIS_STATEIMAGEMASK);
-                return nPos;
+                return GetItemCount() - 1;
             }
         }
         std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
@@ -140,14 +126,9 @@ private:
 
         // Takes over the texts, column by column from the first.
         Row(std::span<CString> texts, UINT nRowState);
-        // Whether texts of these kinds become a row's without a failure (no allocation).
-        template <typename... Texts>
-        static constexpr bool kMadeSafely = (std::is_nothrow_constructible_v<CString, Texts> &&
-                                             ...);
-
         // The first columns' texts, made in place.
         template <typename... Texts>
-        explicit Row(UINT nRowState, Texts&&... texts) noexcept(kMadeSafely<Texts...>)
+        explicit Row(UINT nRowState, Texts&&... texts)
             : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {
             static_assert(sizeof...(Texts) <= kHeldTexts, "more texts than a row holds");
         }
@@ -174,8 +155,6 @@ private:
     // Applies one row's change and tells the observer and the parent, in that order.
     void ChangeRowState(int nItem, UINT nState, UINT nMask);
     void NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState);
-    // The state image a check-box list's new row gets.
-    static constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
     [[nodiscard]] bool HasCheckBoxes() const { return (m_dwExStyleLV & LVS_EX_CHECKBOXES) != 0; }
 
     std::vector<Column> m_columns;

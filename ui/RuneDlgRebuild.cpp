@@ -2,6 +2,7 @@
 
 #include "RuneDlg.h"
 
+#include <algorithm>
 #include <vector>
 
 void CRuneDlg::OnRuneListChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
@@ -43,7 +44,9 @@ void CRuneDlg::EnsureItemRowsMapped() {
 
 RowMask CRuneDlg::RowsInCheckState(int nID, int nRows, BOOL nState) const {
     const CListCtrl& list = GetList(nID);
-    return RowsWhere(nRows, [&](int row) { return list.GetCheck(row) == nState; });
+    // A row the list does not have is in neither state.
+    return RowsWhere(std::min(nRows, list.GetItemCount()),
+                     [&](int row) { return list.GetCheck(row) == nState; });
 }
 
 void CRuneDlg::RebuildRunewordList() {
