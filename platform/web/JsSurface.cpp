@@ -118,7 +118,8 @@ void JsSurface::ClearRows(int nHandle) {
 }
 
 void JsSurface::SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) {
-    web_set_cell_text(nHandle, nRow, nColumn, text.c_str());
+    // By its length, as a refill gives its texts, so that a text shows the same either way.
+    web_set_cell_text(nHandle, nRow, nColumn, text.data(), static_cast<int>(text.size()));
 }
 
 void JsSurface::SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) {

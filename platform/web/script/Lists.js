@@ -510,10 +510,10 @@ mergeInto(LibraryManager.library, {
     if (c) Page.clearRows(c);
   },
 
-  web_set_cell_text: function (handle, row, column, text) {
+  web_set_cell_text: function (handle, row, column, text, textBytes) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (r) Page.setCell(c, r, column, Page.oneLine(UTF8ToString(text)));
+    if (r) Page.setCell(c, r, column, Page.oneLine(Page.decode(text, textBytes)));
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
