@@ -68,9 +68,9 @@ Data Load(const std::string& folder) {
         const reference::Runeword& word = source.words[static_cast<size_t>(i)];
         if (!word.IsValid())
             break;
-        Runeword bare{0, 0, std::make_shared<const std::string>(word.name),
-                      std::make_shared<const std::string>(source.RuneOrder(i)),
-                      std::make_shared<const std::string>(word.items)};
+        Runeword bare{0, 0, data.texts.emplace_back(word.name),
+                      data.texts.emplace_back(source.RuneOrder(i)),
+                      data.texts.emplace_back(word.items)};
         int runeCount = 0;
         for (; runeCount < reference::kSlots && word.runes[static_cast<size_t>(runeCount)] != -1;
              ++runeCount)

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The floor of a rebuild: the same rows out for the same data, with everything that does not
 // depend on the check states worked out once and nothing shared with the program but the data
 // files. The files are read by the fuzzers' plain second reading; each runeword becomes a mask
 // of the runes it needs and of the item rows that take it, and a rebuild is the check states
-// turned into two masks, one test per runeword and each listed row's texts shared.
+// turned into two masks, one test per runeword and each listed row's texts referred to.
 namespace bare {
 
-// A text whose bytes its copies share.
-using Text = std::shared_ptr<const std::string>;
+// A text held by the data, which outlives every row that shows it: a row copies no byte and
+// counts no owner, which is the least any list of texts can do.
+using Text = std::string_view;
 
 struct Runeword {
     std::uint64_t runes = 0;
@@ -22,10 +24,11 @@ struct Runeword {
 };
 
 struct Data {
-    std::vector<Runeword> words; // the valid ones before the first invalid record
+    std::vector<Runeword> words;   // the valid ones before the first invalid record
+    std::deque<std::string> texts; // their texts, which stay where they are as more are added
 };
 
-// A listed row's three texts, sharing their bytes with the data's as the list's texts do.
+// A listed row's three texts, the data's own.
 struct Row {
     Text name, order, items;
 };
