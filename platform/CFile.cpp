@@ -34,7 +34,7 @@ CFile::~CFile() {
 }
 
 std::string CFile::HostPath(const CString& strPath) {
-    return os::HostPath(strPath.str());
+    return os::HostPath(std::string(strPath.str()));
 }
 
 BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {

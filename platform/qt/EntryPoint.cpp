@@ -74,7 +74,7 @@ int runOnScreen(int argc, char* argv[], const std::function<void()>& onStarted) 
         pApp->m_strAppName = CString(
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     const QString helpFile = findHelpFile(QCoreApplication::applicationDirPath(),
-                                          QString::fromStdString(pApp->m_strAppName.str()));
+                                          QString::fromStdString(std::string(pApp->m_strAppName.str())));
     pApp->m_strHelpFilePath = CString(QFile::encodeName(helpFile).toStdString());
     if (onStarted)
         onStarted();
