@@ -65,10 +65,13 @@ void CString::AppendBytes(const char* p, size_t nAdded) {
     }
     // A long run gets room for exactly what the text then holds, a long text an eighth more:
     // doubling would leave as much again unused, and a text may be as long as its file. A short
-    // one doubles, as the standard string does.
+    // one doubles its own room, as the standard string does; a shared block's room is not its
+    // own, so a copy made to change doubles its length.
     size_t nCapacity = 0;
     if (nNeeded >= kLongRun)
         nCapacity = nAdded >= kLongRun ? nNeeded : nNeeded + nSize / 8;
+    else if (IsLong() && GetBlock()->nRefs > 1)
+        nCapacity = std::max(nNeeded, 2 * nSize);
     else
         nCapacity = std::max(nNeeded, 2 * GetAllocLength());
     nCapacity = std::min(nCapacity, kMaxLength);
