@@ -3,7 +3,7 @@
 #include "RuneData.h"
 #include "RuneNameIndex.h"
 
-#include <string>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -38,10 +38,10 @@ bool TakeBufferedDescription(CFile& file, CString& strText) {
             // The blank line's CR and the byte after it are taken too.
             if (nCR + 3 >= bytes.size())
                 return false;
-            std::string text(bytes.substr(0, nCR));
+            char* pText = strText.GetBufferSetLength(static_cast<int>(nCR));
+            std::memcpy(pText, bytes.data(), nCR);
             for (size_t i = 0; i < nLineEnds; ++i)
-                text[lineEnds[i] + 1] = '\n';
-            strText = CString(std::move(text));
+                pText[lineEnds[i] + 1] = '\n';
             file.TakeBuffered(nCR + 4);
             return true;
         }

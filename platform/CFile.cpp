@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -63,11 +64,15 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nBufferPos = m_nBufferEnd = 0;
     // A small file needs no more buffer than its length (and one byte to see its end); one that
     // says it is empty may hold text all the same (a /proc file), and is read in full runs.
-    if (m_bBuffered)
-        m_buffer.resize(m_nLength == 0
-                            ? kBufferSize
-                            : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
-    m_pBuffer = m_buffer.data();
+    if (m_bBuffered) {
+        m_nOwnBufferSize =
+            m_nLength == 0 ? kBufferSize
+                           : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1));
+        // Not value-initialised: zeroing a buffer the size of a small file cost as much as
+        // reading it.
+        m_pOwnBuffer.reset(static_cast<char*>(::operator new(m_nOwnBufferSize)));
+    }
+    m_pBuffer = m_pOwnBuffer.get();
     return TRUE;
 }
 
@@ -106,7 +111,7 @@ bool CFile::Refill() {
         return m_nBufferEnd > 0;
     }
     m_nBufferPos = 0;
-    m_nBufferEnd = ReadDirect(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+    m_nBufferEnd = ReadDirect(m_pOwnBuffer.get(), static_cast<UINT>(m_nOwnBufferSize));
     return m_nBufferEnd > 0;
 }
 
@@ -166,8 +171,8 @@ void CFile::Close() {
     m_file = os::kNoFile;
     m_bInMemory = false;
     m_bytes = {};
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    m_pOwnBuffer.reset();
+    m_nOwnBufferSize = 0;
     m_pBuffer = nullptr;
     m_nBufferPos = m_nBufferEnd = 0;
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
-#include <vector>
 
 // A file opened for reading. Paths use the platform's rules: '\' and '/' both separate folders,
 // and a relative path starts from the current directory. Reads go through an internal buffer
@@ -116,8 +116,13 @@ private:
     ULONGLONG m_nPosition = 0;
     // How many bytes came from the operating system so far.
     ULONGLONG m_nSystemOffset = 0;
-    std::vector<char> m_buffer;
-    // The bytes being taken: m_buffer's, or a window onto the caller's bytes (OpenBytes).
+    // Raw bytes, left unset when made: they are always read into before they are read.
+    struct FreeBytes {
+        void operator()(char* p) const noexcept { ::operator delete(p); }
+    };
+    std::unique_ptr<char, FreeBytes> m_pOwnBuffer;
+    size_t m_nOwnBufferSize = 0;
+    // The bytes being taken: m_pOwnBuffer's, or a window onto the caller's bytes (OpenBytes).
     const char* m_pBuffer = nullptr;
     bool m_bInMemory = false;
     std::string_view m_bytes;

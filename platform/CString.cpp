@@ -116,6 +116,25 @@ void CString::FreeExtra() {
     }
 }
 
+char* CString::GetBufferSetLength(int nLength) {
+    const size_t nSize = nLength > 0 ? static_cast<size_t>(nLength) : 0;
+    const bool bOwnRoom = IsLong() ? GetBlock()->nRefs == 1 && GetBlock()->nCapacity >= nSize
+                                   : nSize <= kInlineLength;
+    if (!bOwnRoom) {
+        Block* pBlock = NewBlock(nSize);
+        std::memcpy(pBlock->Bytes(), Data(), std::min(Size(), nSize));
+        Release();
+        SetLong(pBlock, nSize);
+        return pBlock->Bytes();
+    }
+    if (IsLong()) {
+        SetLongSize(nSize);
+        return GetBlock()->Bytes();
+    }
+    SetInlineSize(nSize);
+    return reinterpret_cast<char*>(m_raw);
+}
+
 char CString::GetAt(int nIndex) const {
     if (nIndex < 0 || static_cast<size_t>(nIndex) >= Size())
         throw std::out_of_range("CString::GetAt: index out of range");

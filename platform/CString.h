@@ -88,6 +88,10 @@ public:
     void Preallocate(int nLength);
     // Gives back the room beyond the length that growing in runs may have left.
     void FreeExtra();
+    // Makes the text nLength bytes long in bytes of its own and returns them for the caller to
+    // write: the bytes it had are kept up to the new length, any more are unset. Valid until the
+    // string next changes.
+    char* GetBufferSetLength(int nLength);
 
     // Appends nLength bytes as they are, NUL bytes included. The bytes may be this string's own.
     CString& Append(const char* p, int nLength) {
