@@ -38,11 +38,18 @@ bool TakeBufferedDescription(CFile& file, CString& strText) {
             // The blank line's CR and the byte after it are taken too.
             if (nCR + 3 >= bytes.size())
                 return false;
-            char* pText = strText.GetBufferSetLength(static_cast<int>(nCR));
-            std::memcpy(pText, bytes.data(), nCR);
+            // The file's own buffer is changed where it lies and the text shares it; bytes that
+            // are not the file's are copied first.
+            char* pBuffer = file.BufferedToChange();
+            char* pText = pBuffer ? pBuffer : strText.GetBufferSetLength(static_cast<int>(nCR));
+            if (!pBuffer)
+                std::memcpy(pText, bytes.data(), nCR);
             for (size_t i = 0; i < nLineEnds; ++i)
                 pText[lineEnds[i] + 1] = '\n';
-            file.TakeBuffered(nCR + 4);
+            if (pBuffer)
+                strText = file.TakeBufferedText(nCR, nCR + 4);
+            else
+                file.TakeBuffered(nCR + 4);
             return true;
         }
         lineEnds[nLineEnds++] = nCR;

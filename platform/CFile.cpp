@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -68,11 +67,10 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
         m_nOwnBufferSize =
             m_nLength == 0 ? kBufferSize
                            : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1));
-        // Not value-initialised: zeroing a buffer the size of a small file cost as much as
-        // reading it.
-        m_pOwnBuffer.reset(static_cast<char*>(::operator new(m_nOwnBufferSize)));
+        MakeOwnBuffer(m_nOwnBufferSize);
     }
-    m_pBuffer = m_pOwnBuffer.get();
+    m_bShareTexts = m_bBuffered && m_nLength > 0 && m_nLength < m_nOwnBufferSize;
+    m_pBuffer = m_pOwnBuffer;
     return TRUE;
 }
 
@@ -88,6 +86,13 @@ void CFile::OpenBytes(std::string_view bytes, const CString& strPath) {
     m_nBufferPos = 0;
     m_nBufferEnd = std::min(bytes.size(), kMemoryWindow);
     m_nSystemOffset = m_nBufferEnd;
+}
+
+void CFile::MakeOwnBuffer(size_t nSize) {
+    // Not zeroed: zeroing a buffer the size of a small file cost as much as reading it.
+    m_strOwnBuffer.Empty();
+    m_pOwnBuffer = m_strOwnBuffer.GetBufferSetLength(static_cast<int>(nSize));
+    m_bBufferShared = false;
 }
 
 UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
@@ -110,8 +115,16 @@ bool CFile::Refill() {
         m_nSystemOffset += m_nBufferEnd;
         return m_nBufferEnd > 0;
     }
+    // Texts taken from the buffer keep its bytes: the next ones go to a new one. Only the first
+    // read of the file is shared: a file that grew while read may be of any length.
+    if (m_nSystemOffset > 0)
+        m_bShareTexts = false;
+    if (m_bBufferShared) {
+        MakeOwnBuffer(m_nOwnBufferSize);
+        m_pBuffer = m_pOwnBuffer;
+    }
     m_nBufferPos = 0;
-    m_nBufferEnd = ReadDirect(m_pOwnBuffer.get(), static_cast<UINT>(m_nOwnBufferSize));
+    m_nBufferEnd = ReadDirect(m_pOwnBuffer, static_cast<UINT>(m_nOwnBufferSize));
     return m_nBufferEnd > 0;
 }
 
@@ -171,8 +184,11 @@ void CFile::Close() {
     m_file = os::kNoFile;
     m_bInMemory = false;
     m_bytes = {};
-    m_pOwnBuffer.reset();
+    m_strOwnBuffer.Empty();
+    m_pOwnBuffer = nullptr;
     m_nOwnBufferSize = 0;
+    m_bBufferShared = false;
+    m_bShareTexts = false;
     m_pBuffer = nullptr;
     m_nBufferPos = m_nBufferEnd = 0;
 }

@@ -42,7 +42,7 @@ void CString::Assign(const char* p, size_t nSize) {
     }
     Block* pBlock = NewBlock(nSize);
     std::memcpy(pBlock->Bytes(), p, nSize);
-    SetLong(pBlock, nSize);
+    SetLong(pBlock, 0, nSize);
 }
 
 void CString::AppendBytes(const char* p, size_t nAdded) {
@@ -58,8 +58,8 @@ void CString::AppendBytes(const char* p, size_t nAdded) {
             SetInlineSize(nNeeded);
             return;
         }
-    } else if (Block* pBlock = GetBlock(); pBlock->nRefs == 1 && nNeeded <= pBlock->nCapacity) {
-        std::memmove(pBlock->Bytes() + nSize, p, nAdded);
+    } else if (IsAlone() && nNeeded <= LongRoom()) {
+        std::memmove(LongBytes() + nSize, p, nAdded);
         SetLongSize(nNeeded);
         return;
     }
@@ -70,7 +70,7 @@ void CString::AppendBytes(const char* p, size_t nAdded) {
     size_t nCapacity = 0;
     if (nNeeded >= kLongRun)
         nCapacity = nAdded >= kLongRun ? nNeeded : nNeeded + nSize / 8;
-    else if (IsLong() && GetBlock()->nRefs > 1)
+    else if (IsLong() && !IsAlone())
         nCapacity = std::max(nNeeded, 2 * nSize);
     else
         nCapacity = std::max(nNeeded, 2 * GetAllocLength());
@@ -79,60 +79,68 @@ void CString::AppendBytes(const char* p, size_t nAdded) {
     std::memcpy(pGrown->Bytes(), Data(), nSize);
     std::memcpy(pGrown->Bytes() + nSize, p, nAdded);
     Release();
-    SetLong(pGrown, nNeeded);
+    SetLong(pGrown, 0, nNeeded);
 }
 
-void CString::Reallocate(size_t nCapacity) {
-    const size_t nSize = Size();
+void CString::Reallocate(size_t nCapacity, size_t nKept, size_t nSize) {
     Block* pBlock = NewBlock(nCapacity);
-    std::memcpy(pBlock->Bytes(), Data(), nSize);
+    std::memcpy(pBlock->Bytes(), Data(), nKept);
     Release();
-    SetLong(pBlock, nSize);
+    SetLong(pBlock, 0, nSize);
 }
 
 void CString::Preallocate(int nLength) {
     const size_t nRoom = nLength > 0 ? static_cast<size_t>(nLength) : 0;
+    const size_t nSize = Size();
     if (!IsLong()) {
         if (nRoom > kInlineLength)
-            Reallocate(nRoom);
+            Reallocate(nRoom, nSize, nSize);
         return;
     }
     // A shared text gets bytes of its own, as changing it would.
-    if (GetBlock()->nRefs > 1 || GetBlock()->nCapacity < nRoom)
-        Reallocate(std::max(nRoom, Size()));
+    if (!IsAlone() || LongRoom() < nRoom)
+        Reallocate(std::max(nRoom, nSize), nSize, nSize);
 }
 
 void CString::FreeExtra() {
-    if (!IsLong() || GetBlock()->nRefs > 1)
+    if (!IsLong() || !IsAlone())
         return;
     const size_t nSize = Size();
     if (nSize <= kInlineLength) {
         Block* pBlock = GetBlock();
-        std::memcpy(m_raw, pBlock->Bytes(), nSize);
+        std::memmove(m_raw, LongBytes(), nSize);
         SetInlineSize(nSize);
         FreeBlock(pBlock);
     } else if (GetBlock()->nCapacity > nSize) {
-        Reallocate(nSize);
+        Reallocate(nSize, nSize, nSize);
     }
 }
 
 char* CString::GetBufferSetLength(int nLength) {
     const size_t nSize = nLength > 0 ? static_cast<size_t>(nLength) : 0;
-    const bool bOwnRoom = IsLong() ? GetBlock()->nRefs == 1 && GetBlock()->nCapacity >= nSize
-                                   : nSize <= kInlineLength;
+    const bool bOwnRoom = IsLong() ? IsAlone() && LongRoom() >= nSize : nSize <= kInlineLength;
     if (!bOwnRoom) {
-        Block* pBlock = NewBlock(nSize);
-        std::memcpy(pBlock->Bytes(), Data(), std::min(Size(), nSize));
-        Release();
-        SetLong(pBlock, nSize);
-        return pBlock->Bytes();
+        Reallocate(nSize, std::min(Size(), nSize), nSize);
+        return LongBytes();
     }
     if (IsLong()) {
         SetLongSize(nSize);
-        return GetBlock()->Bytes();
+        return LongBytes();
     }
     SetInlineSize(nSize);
     return reinterpret_cast<char*>(m_raw);
+}
+
+CString CString::ShareRun(size_t nFirst, size_t nCount) {
+    const size_t nSize = Size();
+    if (nFirst >= nSize || nCount >= nSize - nFirst)
+        return {str().substr(std::min(nFirst, nSize), nCount)};
+    if (nCount <= kInlineLength || !IsLong() || Offset() + nFirst > kMaxOffset)
+        return {std::string_view(Data() + nFirst, nCount)};
+    CString run;
+    ++GetBlock()->nRefs;
+    run.SetLong(GetBlock(), Offset() + nFirst, nCount);
+    return run;
 }
 
 char CString::GetAt(int nIndex) const {

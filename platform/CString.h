@@ -55,9 +55,7 @@ public:
 
     [[nodiscard]] int GetLength() const { return static_cast<int>(Size()); }
     // The length the text can grow to without being moved.
-    [[nodiscard]] size_t GetAllocLength() const {
-        return IsLong() ? GetBlock()->nCapacity : kInlineLength;
-    }
+    [[nodiscard]] size_t GetAllocLength() const { return IsLong() ? LongRoom() : kInlineLength; }
     [[nodiscard]] bool IsEmpty() const { return Size() == 0; }
     // The bytes, always followed by a NUL that is not part of them.
     [[nodiscard]] const char* GetString() const { return Data(); }
@@ -92,6 +90,12 @@ public:
     // write: the bytes it had are kept up to the new length, any more are unset. Valid until the
     // string next changes.
     char* GetBufferSetLength(int nLength);
+
+    // The nCount bytes at nFirst as a text, sharing this string's block rather than copying them
+    // when they are long: for a reader taking texts from a buffer it fills. The byte after them
+    // must lie in this string and becomes the NUL that ends them, so it is the caller's to give
+    // up, and so are the bytes themselves: this string must not change them after.
+    [[nodiscard]] CString ShareRun(size_t nFirst, size_t nCount);
 
     // Appends nLength bytes as they are, NUL bytes included. The bytes may be this string's own.
     CString& Append(const char* p, int nLength) {
@@ -129,9 +133,9 @@ public:
         const size_t nSize = a.Size();
         if (nSize != b.Size())
             return false;
-        if (a.IsLong() && b.IsLong() && a.GetBlock() == b.GetBlock())
-            return true;
-        return std::memcmp(a.Data(), b.Data(), nSize) == 0;
+        const char* pA = a.Data();
+        const char* pB = b.Data();
+        return pA == pB || std::memcmp(pA, pB, nSize) == 0;
     }
     friend bool operator==(const CString& a, const char* b) {
         return a.str() == std::string_view(b ? b : "");
@@ -145,7 +149,8 @@ public:
     }
 
 private:
-    // The bytes of a long text, with room for nCapacity of them and a NUL after.
+    // The bytes of long texts, with room for nCapacity of them and a NUL after. A text may start
+    // further in (ShareRun); a NUL follows every text in it.
     struct Block {
         size_t nRefs;
         size_t nCapacity;
@@ -154,9 +159,12 @@ private:
 
     // The object's bytes. Inline: the text from byte 0, then a NUL, and in the last byte the room
     // left (kInlineLength - length), which is itself the NUL of a full text. Long: the block's
-    // address from byte 0, the length in bytes kSizeAt.., and kLongTag in the last byte.
+    // address from byte 0, the length in bytes kSizeAt.., where the text starts in the block in
+    // the three bytes from kOffsetAt, and kLongTag in the last byte.
     static constexpr size_t kTagAt = 15;
     static constexpr size_t kSizeAt = 8;
+    static constexpr size_t kOffsetAt = 12;
+    static constexpr size_t kMaxOffset = 0xFFFFFF;
     static constexpr unsigned char kLongTag = 0x80;
     static constexpr size_t kLongRun = size_t{64} * 1024;
     static constexpr size_t kMaxLength = 0x7FFFFFFF; // lengths are ints
@@ -167,6 +175,10 @@ private:
         std::memcpy(&pBlock, m_raw, sizeof pBlock);
         return pBlock;
     }
+    [[nodiscard]] size_t Offset() const {
+        return m_raw[kOffsetAt] | (size_t{m_raw[kOffsetAt + 1]} << 8) |
+               (size_t{m_raw[kOffsetAt + 2]} << 16);
+    }
     [[nodiscard]] size_t Size() const {
         if (!IsLong())
             return kInlineLength - m_raw[kTagAt];
@@ -174,9 +186,14 @@ private:
         std::memcpy(&nSize, m_raw + kSizeAt, sizeof nSize);
         return nSize;
     }
+    // A long text's bytes.
+    [[nodiscard]] char* LongBytes() const { return GetBlock()->Bytes() + Offset(); }
     [[nodiscard]] const char* Data() const {
-        return IsLong() ? GetBlock()->Bytes() : reinterpret_cast<const char*>(m_raw);
+        return IsLong() ? LongBytes() : reinterpret_cast<const char*>(m_raw);
     }
+    // Whether a long text may change its bytes in place, up to how many.
+    [[nodiscard]] bool IsAlone() const { return GetBlock()->nRefs == 1; }
+    [[nodiscard]] size_t LongRoom() const { return GetBlock()->nCapacity - Offset(); }
 
     void SetEmpty() noexcept {
         m_raw[0] = 0;
@@ -186,15 +203,18 @@ private:
         m_raw[nSize] = 0;
         m_raw[kTagAt] = static_cast<unsigned char>(kInlineLength - nSize);
     }
-    void SetLong(Block* pBlock, size_t nSize) {
+    void SetLong(Block* pBlock, size_t nOffset, size_t nSize) {
         std::memcpy(m_raw, &pBlock, sizeof pBlock);
-        SetLongSize(nSize);
+        m_raw[kOffsetAt] = static_cast<unsigned char>(nOffset);
+        m_raw[kOffsetAt + 1] = static_cast<unsigned char>(nOffset >> 8);
+        m_raw[kOffsetAt + 2] = static_cast<unsigned char>(nOffset >> 16);
         m_raw[kTagAt] = kLongTag;
+        SetLongSize(nSize);
     }
     void SetLongSize(size_t nSize) {
         const auto n32 = static_cast<std::uint32_t>(nSize);
         std::memcpy(m_raw + kSizeAt, &n32, sizeof n32);
-        GetBlock()->Bytes()[nSize] = '\0';
+        LongBytes()[nSize] = '\0';
     }
     void Release() noexcept {
         if (IsLong()) {
@@ -208,8 +228,9 @@ private:
     static void FreeBlock(Block* pBlock) noexcept;
     void Assign(const char* p, size_t nSize);
     void AppendBytes(const char* p, size_t nAdded);
-    // Moves the text into a block of its own with room for nCapacity bytes.
-    void Reallocate(size_t nCapacity);
+    // Moves the first nKept bytes into a block of its own with room for nCapacity bytes, and
+    // makes the text nSize bytes long.
+    void Reallocate(size_t nCapacity, size_t nKept, size_t nSize);
 
     alignas(8) unsigned char m_raw[16];
 };

@@ -229,4 +229,42 @@ TEST(CString, LongTextsCompareAndSliceByTheirBytes) {
     EXPECT_EQ(CString("abc", -1), "");
 }
 
+// Runs of a buffer share its block when long and are copies when short; each ends at its own
+// length, changes apart from the buffer and the other runs, and outlives the buffer.
+TEST(CString, RunsOfABufferKeepTheirBytesAndOutliveIt) {
+    const std::string bytes = Awkward(300);
+    CString buffer(bytes);
+    struct Run {
+        size_t nFirst, nCount;
+    } const runs[] = {{0, 40}, {41, 15}, {57, 16}, {74, 0}, {75, 200}, {290, 50}, {400, 5}};
+    std::vector<CString> taken;
+    for (const Run& run : runs)
+        taken.push_back(buffer.ShareRun(run.nFirst, run.nCount));
+    auto expectedOf = [&](const Run& run) {
+        const size_t nFirst = std::min(run.nFirst, bytes.size());
+        return bytes.substr(nFirst, run.nCount);
+    };
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const std::string expected = expectedOf(runs[i]);
+        EXPECT_EQ(taken[i].str(), expected) << i;
+        EXPECT_EQ(taken[i].GetString()[expected.size()], '\0') << i;
+    }
+    // The byte after a shared run is the buffer's no more; the others are as they were.
+    EXPECT_EQ(buffer.str().substr(0, 40), bytes.substr(0, 40));
+    EXPECT_EQ(buffer.str().substr(76, 199), bytes.substr(76, 199));
+
+    taken[0] += taken[0];
+    taken[4].Append("!", 1);
+    buffer.Empty();
+    EXPECT_EQ(taken[0].str(), bytes.substr(0, 40) + bytes.substr(0, 40));
+    EXPECT_EQ(taken[4].str(), bytes.substr(75, 200) + "!");
+    EXPECT_EQ(taken[2].str(), bytes.substr(57, 16));
+    CString last = taken[2];
+    taken.clear();
+    // Alone in the block now, the run changes in place without losing a byte.
+    last += "tail";
+    last.FreeExtra();
+    EXPECT_EQ(last.str(), bytes.substr(57, 16) + "tail");
+}
+
 } // namespace
