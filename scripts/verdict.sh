@@ -76,6 +76,21 @@ verdict_heartbeat() {
     done
 }
 
+# Runs COMMAND with its standard error joined to its output, through the heartbeat (FILTER as
+# verdict_heartbeat takes it), with a copy of that output in LOG unless LOG is empty; sets
+# verdict_status to COMMAND's exit status, which the pipe would otherwise lose.
+verdict_piped() {
+    local label=$1 filter=$2 log=$3
+    shift 3
+    local status_file
+    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
+    { "$@" && echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
+        if [ -n "$log" ]; then tee "$log"; else cat; fi |
+        verdict_heartbeat "$label" "$filter"
+    verdict_status=$(cat "$status_file")
+    rm -f "$status_file"
+}
+
 # Counts what a step added to its own verdict file STEP_FILE, ended with STATUS: a step that
 # added no results counts as one check, passed when it exited with 0; one that exited otherwise
 # without a failure among its results counts one failure more, so that no failure goes uncounted.
@@ -106,14 +121,10 @@ verdict_merge() {
 verdict_run() {
     local label=$1
     shift
-    local step_file status_file status
+    local step_file
     step_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-step.XXXXXX")
-    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
-    { TAVORIN_VERDICT_FILE=$step_file "$@" && echo 0 >"$status_file" ||
-        echo "$?" >"$status_file"; } 2>&1 | verdict_heartbeat "$label"
-    status=$(cat "$status_file")
-    rm -f "$status_file"
-    verdict_merge "$label" "$step_file" "$status"
+    TAVORIN_VERDICT_FILE=$step_file verdict_piped "$label" "" "" "$@"
+    verdict_merge "$label" "$step_file" "$verdict_status"
     return 0
 }
 
@@ -122,13 +133,8 @@ verdict_run() {
 verdict_watch() {
     local label=$1
     shift
-    local status_file status
-    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
-    { "$@" && echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
-        verdict_heartbeat "$label"
-    status=$(cat "$status_file")
-    rm -f "$status_file"
-    return "$status"
+    verdict_piped "$label" "" "" "$@"
+    return "$verdict_status"
 }
 
 # Steps side by side: verdict_start starts COMMAND in the background with its output kept
@@ -191,13 +197,11 @@ verdict_wait() {
 verdict_ctest() {
     local label=$1
     shift
-    local log status_file status
+    local log status
     log=$(mktemp "${TMPDIR:-/tmp}/tavorin-ctest.XXXXXX")
-    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
-    { "${verdict_ctest_launcher[@]}" ctest --output-on-failure --no-tests=error "$@" &&
-        echo 0 >"$status_file" ||
-            echo "$?" >"$status_file"; } 2>&1 | tee "$log" | verdict_heartbeat "$label" ctest
-    status=$(cat "$status_file")
+    verdict_piped "$label" ctest "$log" \
+        "${verdict_ctest_launcher[@]}" ctest --output-on-failure --no-tests=error "$@"
+    status=$verdict_status
     local summary total failed skipped disabled
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$' "$log" |
         tail -n 1 || true)
@@ -215,7 +219,7 @@ verdict_ctest() {
             verdict_add 0 1 0
         fi
     fi
-    rm -f "$log" "$status_file"
+    rm -f "$log"
 }
 
 # node --test with the given arguments, its tests listed as they end; the sums are read from a
@@ -223,14 +227,11 @@ verdict_ctest() {
 verdict_node_test() {
     local label=$1 node=$2
     shift 2
-    local tap status_file status
+    local tap status
     tap=$(mktemp "${TMPDIR:-/tmp}/tavorin-tap.XXXXXX")
-    status_file=$(mktemp "${TMPDIR:-/tmp}/tavorin-status.XXXXXX")
-    { "$node" --test --test-reporter=spec --test-reporter-destination=stdout \
-        --test-reporter=tap --test-reporter-destination="$tap" "$@" &&
-        echo 0 >"$status_file" || echo "$?" >"$status_file"; } 2>&1 |
-        verdict_heartbeat "$label"
-    status=$(cat "$status_file")
+    verdict_piped "$label" "" "" "$node" --test --test-reporter=spec \
+        --test-reporter-destination=stdout --test-reporter=tap --test-reporter-destination="$tap" "$@"
+    status=$verdict_status
     local pass fail cancelled skipped todo
     tap_count() { sed -n "s/^# $1 \([0-9][0-9]*\)\$/\1/p" "$tap" | tail -n 1; }
     pass=$(tap_count pass)
@@ -248,7 +249,7 @@ verdict_node_test() {
             verdict_add 0 1 0
         fi
     fi
-    rm -f "$tap" "$status_file"
+    rm -f "$tap"
 }
 
 # Ends the script: the outermost prints the closing line (from its exit trap); one started by

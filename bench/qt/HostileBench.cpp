@@ -6,6 +6,7 @@
 
 #include "CListCtrl.h"
 #include "EntryPoint.h"
+#include "FirstPaintSession.h"
 #include "ListCtrlView.h"
 #include "QtDialogView.h"
 #include "resource.h"
@@ -14,21 +15,12 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
 QElapsedTimer g_sinceStart;
-
-QtDialogView* shownDialog() {
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pWindow = qobject_cast<QtDialogView*>(pWidget); pWindow && pWindow->isVisible())
-            return pWindow;
-    }
-    return nullptr;
-}
 
 // The time from the click to the window painted again, in milliseconds.
 template <typename Click> double timed(QtDialogView& window, Click&& click) {
@@ -70,28 +62,14 @@ void playSession(QtDialogView& window) {
     QTest::keyClick(pFocus, Qt::Key_Escape);
 }
 
-class SessionOnFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<QtDialogView*>(watched)) {
-            m_bStarted = true;
-            QTimer::singleShot(0, [] {
-                if (QtDialogView* pWindow = shownDialog())
-                    playSession(*pWindow);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_bStarted = false;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     g_sinceStart.start();
-    SessionOnFirstPaint session;
+    FirstPaintSession session([](QtDialogView* pWindow) {
+        if (pWindow)
+            playSession(*pWindow);
+    });
     const int nExitCode = runOnScreen(argc, argv, [&] { qApp->installEventFilter(&session); });
     std::printf("exit code %d\n", nExitCode);
     return nExitCode;

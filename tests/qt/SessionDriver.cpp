@@ -8,6 +8,7 @@
 
 #include "CListCtrl.h"
 #include "EntryPoint.h"
+#include "FirstPaintSession.h"
 #include "ListCtrlView.h"
 #include "QtDialogView.h"
 #include "VersionFields.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -34,14 +34,6 @@ void check(bool bHolds, const std::string& what) {
         return;
     ++g_failures;
     std::fprintf(stderr, "FAIL: %s\n", what.c_str());
-}
-
-QtDialogView* shownDialog() {
-    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
-        if (auto* pWindow = qobject_cast<QtDialogView*>(pWidget); pWindow && pWindow->isVisible())
-            return pWindow;
-    }
-    return nullptr;
 }
 
 int rowOf(const CListCtrl& list, const char* pszText) {
@@ -84,30 +76,15 @@ void playSession(QtDialogView& window) {
     }
 }
 
-// Plays the session once, after the dialog's first paint.
-class SessionOnFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_bStarted && event->type() == QEvent::Paint && qobject_cast<QtDialogView*>(watched)) {
-            m_bStarted = true;
-            QTimer::singleShot(0, [] {
-                if (QtDialogView* pWindow = shownDialog())
-                    playSession(*pWindow);
-                else
-                    check(false, "no dialog window is shown");
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_bStarted = false;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    SessionOnFirstPaint session;
+    FirstPaintSession session([](QtDialogView* pWindow) {
+        if (pWindow)
+            playSession(*pWindow);
+        else
+            check(false, "no dialog window is shown");
+    });
     const int nExitCode = runOnScreen(argc, argv, [&] { qApp->installEventFilter(&session); });
     return g_failures > 0 ? 3 : nExitCode;
 }

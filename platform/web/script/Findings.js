@@ -41,13 +41,6 @@ Object.assign(LibraryManager.library.$Page, {
     return panel;
   },
 
-  element: function (tag, className, text) {
-    var el = document.createElement(tag);
-    if (className) el.className = className;
-    if (text !== undefined) el.textContent = text;
-    return el;
-  },
-
   // Checks the folder the user's files were written to and shows what was found. fixedFrom
   // is the folder of the originals when these are the fixed copies.
   showFindings: function (folder, fixedFrom) {

@@ -39,32 +39,20 @@ mergeInto(LibraryManager.library, {
       Page.ensure();
       Page.flush();
       var before = document.activeElement;
-      var shade = document.createElement('div');
-      shade.className = 'pg-shade';
-      var box = document.createElement('div');
-      box.className = 'pg-box-win';
-      box.setAttribute('role', 'alertdialog');
-      box.setAttribute('aria-modal', 'true');
-      box.setAttribute('aria-labelledby', 'pg-box-title');
-      box.setAttribute('aria-describedby', 'pg-box-text');
-      var head = document.createElement('div');
-      head.className = 'pg-title';
-      var t = document.createElement('span');
-      t.id = 'pg-box-title';
-      t.textContent = title;
-      head.appendChild(t);
-      var body = document.createElement('div');
-      body.className = 'pg-box-body';
+      var shade = Page.element('div', 'pg-shade');
+      var box = Page.element('div', 'pg-box-win', undefined, {
+        'role': 'alertdialog',
+        'aria-modal': 'true',
+        'aria-labelledby': 'pg-box-title',
+        'aria-describedby': 'pg-box-text',
+      });
+      var head = Page.element('div', 'pg-title');
+      head.appendChild(Page.element('span', '', title, {id: 'pg-box-title'}));
+      var body = Page.element('div', 'pg-box-body');
       if (icon === Page.Icon.Error) body.appendChild(Page.icon());
-      var p = document.createElement('p');
-      p.id = 'pg-box-text';
-      p.textContent = message;
-      body.appendChild(p);
-      var foot = document.createElement('div');
-      foot.className = 'pg-box-foot';
-      var ok = document.createElement('button');
-      ok.type = 'button';
-      ok.textContent = 'OK';
+      body.appendChild(Page.element('p', '', message, {id: 'pg-box-text'}));
+      var foot = Page.element('div', 'pg-box-foot');
+      var ok = Page.element('button', '', 'OK', {type: 'button'});
       foot.appendChild(ok);
       box.appendChild(head);
       box.appendChild(body);

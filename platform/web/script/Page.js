@@ -20,6 +20,15 @@ Object.assign(LibraryManager.library.$Page, {
   // a few kilobytes.
   maxFileBytes: 8 * 1024 * 1024,
 
+  // A new element of the page's own, with its class, its text and its attributes when given.
+  element: function (tag, className, text, attributes) {
+    var el = document.createElement(tag);
+    if (className) el.className = className;
+    if (text !== undefined) el.textContent = text;
+    for (var name in attributes || {}) el.setAttribute(name, attributes[name]);
+    return el;
+  },
+
   ensure: function () {
     if (Page.started) return;
     Page.started = true;
@@ -268,15 +277,9 @@ mergeInto(LibraryManager.library, {
   web_await_restart: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       Page.ensure();
-      var notice = document.createElement('div');
-      notice.className = 'pg-ended';
-      notice.setAttribute('role', 'status');
-      var p = document.createElement('p');
-      p.textContent = 'The dialog has ended. Nothing was stored.';
-      var again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Start again';
-      notice.appendChild(p);
+      var notice = Page.element('div', 'pg-ended', undefined, {role: 'status'});
+      var again = Page.element('button', '', 'Start again', {type: 'button'});
+      notice.appendChild(Page.element('p', '', 'The dialog has ended. Nothing was stored.'));
       notice.appendChild(again);
       Page.desk.appendChild(notice);
       document.body.setAttribute('data-state', 'ended');
