@@ -37,10 +37,12 @@ public:
         other.SetEmpty();
     }
     CString& operator=(const CString& other) noexcept {
-        if (other.IsLong())
-            ++other.GetBlock()->nRefs;
-        Release();
-        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        if (this != &other) {
+            if (other.IsLong())
+                ++other.GetBlock()->nRefs;
+            Release();
+            std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        }
         return *this;
     }
     CString& operator=(CString&& other) noexcept {
@@ -171,9 +173,9 @@ private:
 
     [[nodiscard]] bool IsLong() const { return (m_raw[kTagAt] & kLongTag) != 0; }
     [[nodiscard]] Block* GetBlock() const {
-        Block* pBlock = nullptr;
-        std::memcpy(&pBlock, m_raw, sizeof pBlock);
-        return pBlock;
+        std::uintptr_t nAddress = 0;
+        std::memcpy(&nAddress, m_raw, sizeof nAddress);
+        return reinterpret_cast<Block*>(nAddress);
     }
     [[nodiscard]] size_t Offset() const {
         return m_raw[kOffsetAt] | (size_t{m_raw[kOffsetAt + 1]} << 8) |
@@ -204,7 +206,8 @@ private:
         m_raw[kTagAt] = static_cast<unsigned char>(kInlineLength - nSize);
     }
     void SetLong(Block* pBlock, size_t nOffset, size_t nSize) {
-        std::memcpy(m_raw, &pBlock, sizeof pBlock);
+        const auto nAddress = reinterpret_cast<std::uintptr_t>(pBlock);
+        std::memcpy(m_raw, &nAddress, sizeof nAddress);
         m_raw[kOffsetAt] = static_cast<unsigned char>(nOffset);
         m_raw[kOffsetAt + 1] = static_cast<unsigned char>(nOffset >> 8);
         m_raw[kOffsetAt + 2] = static_cast<unsigned char>(nOffset >> 16);
