@@ -110,7 +110,9 @@ protected:
             names.push_back(model.index(row, 0).data().toString().toStdString());
         return names;
     }
-    std::string Description() { return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str()); }
+    std::string Description() {
+        return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str());
+    }
 
     TempDir dir;
     std::optional<CurrentDirScope> cwd;

@@ -71,7 +71,9 @@ protected:
     CListCtrl& Runes() { return List(IDC_RUNE_LIST); }
     CListCtrl& Items() { return List(IDC_ITEM_LIST); }
     CListCtrl& Words() { return List(IDC_RUNEWORD_LIST); }
-    std::string Description() { return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str()); }
+    std::string Description() {
+        return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str());
+    }
 
     int ItemRow(const std::string& text) {
         for (int row = 0; row < Items().GetItemCount(); ++row) {

@@ -47,7 +47,9 @@ public:
             unendedLoops++;
     }
     void EndModalLoop(CDialog&) override { ++endRequests; }
-    void ShowHelp(const CString& strHelpFile) override { helpFiles.emplace_back(strHelpFile.str()); }
+    void ShowHelp(const CString& strHelpFile) override {
+        helpFiles.emplace_back(strHelpFile.str());
+    }
 
     std::vector<Box> boxes;
     std::vector<std::string> helpFiles;
