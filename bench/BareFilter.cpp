@@ -47,10 +47,10 @@ std::uint64_t ItemRowsTaking(const reference::Data& data, const reference::Check
     }
 }
 
-std::uint64_t MaskOf(const std::vector<bool>& checked) {
+std::uint64_t MaskOf(const std::vector<std::uint8_t>& checked) {
     std::uint64_t mask = 0;
     for (size_t row = 0; row < checked.size(); ++row)
-        mask |= std::uint64_t{checked[row]} << row;
+        mask |= std::uint64_t{checked[row] != 0} << row;
     return mask;
 }
 
@@ -81,8 +81,8 @@ Data Load(const std::string& folder) {
     return data;
 }
 
-void Filter(const Data& data, const std::vector<bool>& runeChecked,
-            const std::vector<bool>& itemChecked, std::vector<Row>& rows) {
+void Filter(const Data& data, const std::vector<std::uint8_t>& runeChecked,
+            const std::vector<std::uint8_t>& itemChecked, std::vector<Row>& rows) {
     const std::uint64_t runes = MaskOf(runeChecked);
     const std::uint64_t items = MaskOf(itemChecked);
     rows.clear();

@@ -33,8 +33,9 @@ struct Row {
 // Reads the three files of a folder and works out every runeword's masks.
 [[nodiscard]] Data Load(const std::string& folder);
 
-// The rows for the check states of the rune rows and of the item rows (in the list's order).
-void Filter(const Data& data, const std::vector<bool>& runeChecked,
-            const std::vector<bool>& itemChecked, std::vector<Row>& rows);
+// The rows for the check states of the rune rows and of the item rows (in the list's order), a
+// byte per row, nonzero for checked: the plainest form a row's state takes.
+void Filter(const Data& data, const std::vector<std::uint8_t>& runeChecked,
+            const std::vector<std::uint8_t>& itemChecked, std::vector<Row>& rows);
 
 } // namespace bare

@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -31,8 +33,8 @@ void Rebuild(benchmark::State& state, bool bAllItems) {
 // The floor: the same rows out, from masks worked out once, over plain arrays.
 void BareFilter(benchmark::State& state, bool bAllItems) {
     const bare::Data data = bare::Load(CapacityData("rebuild", 20).string());
-    const std::vector<bool> runes(kRuneCapacity, true);
-    const std::vector<bool> items(kItemTypeCapacity, bAllItems);
+    const std::vector<std::uint8_t> runes(kRuneCapacity, 1);
+    const std::vector<std::uint8_t> items(kItemTypeCapacity, bAllItems ? 1 : 0);
     std::vector<bare::Row> rows;
     for (auto _ : state) {
         bare::Filter(data, runes, items, rows);

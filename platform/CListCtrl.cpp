@@ -1,28 +1,43 @@
 #include "CListCtrl.h"
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace {
-constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
+constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
+// Rows a list makes room for when it gets its first.
+constexpr size_t kFirstRoom = 16;
 } // namespace
+
+CListCtrl::Row::Row(std::span<CString> texts, UINT nRowState) : nState(nRowState) {
+    const size_t nHeld = std::min(texts.size(), kHeldTexts);
+    std::move(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(nHeld), m_held.begin());
+    if (texts.size() > kHeldTexts)
+        m_pMore = std::make_unique<std::vector<CString>>(
+            std::make_move_iterator(texts.begin() + static_cast<std::ptrdiff_t>(kHeldTexts)),
+            std::make_move_iterator(texts.end()));
+}
 
 const CString& CListCtrl::Row::Text(size_t nSubItem) const {
     static const CString kNoText;
     if (nSubItem < kHeldTexts)
         return m_held[nSubItem];
     const size_t nMore = nSubItem - kHeldTexts;
-    return nMore < m_more.size() ? m_more[nMore] : kNoText;
+    return m_pMore && nMore < m_pMore->size() ? (*m_pMore)[nMore] : kNoText;
 }
 
 CString& CListCtrl::Row::Text(size_t nSubItem) {
     if (nSubItem < kHeldTexts)
         return m_held[nSubItem];
+    if (!m_pMore)
+        m_pMore = std::make_unique<std::vector<CString>>();
     const size_t nMore = nSubItem - kHeldTexts;
-    if (nMore >= m_more.size())
-        m_more.resize(nMore + 1);
-    return m_more[nMore];
+    if (nMore >= m_pMore->size())
+        m_pMore->resize(nMore + 1);
+    return (*m_pMore)[nMore];
 }
 
 const CListCtrl::Column* CListCtrl::GetColumn(int nCol) const {
@@ -44,16 +59,6 @@ std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return {};
     return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem)).str();
-}
-
-UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
-    if (nItem < 0 || nItem >= GetItemCount())
-        return 0;
-    return m_rows[static_cast<size_t>(nItem)].nState & nMask;
-}
-
-BOOL CListCtrl::GetCheck(int nItem) const {
-    return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) - 1;
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
@@ -106,7 +111,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle, DWORD dwMask) {
             if (!HasCheckBoxes())
                 ChangeRowState(i, 0, LVIS_STATEIMAGEMASK);
             else if (GetItemState(i, LVIS_STATEIMAGEMASK) == 0)
-                ChangeRowState(i, kUnchecked, LVIS_STATEIMAGEMASK);
+                ChangeRowState(i, kUncheckedImage, LVIS_STATEIMAGEMASK);
         }
     }
     return dwOld;
@@ -118,23 +123,42 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
         return -1;
     // The text is copied before anything changes, so that memory running out changes nothing.
     CString strText = (nMask & LVIF_TEXT) ? strItem : CString();
-    int nPos = std::min(nItem, GetItemCount());
-    if (GetStyle() & LVS_SORTASCENDING) {
-        const auto it = std::upper_bound(
-            m_rows.begin(), m_rows.end(), strText,
-            [](const CString& text, const Row& other) { return SortsBefore(text, other.Text(0)); });
-        nPos = static_cast<int>(it - m_rows.begin());
-    }
+    const int nPos =
+        (GetStyle() & LVS_SORTASCENDING) ? SortedPlace(strText) : std::min(nItem, GetItemCount());
+    return PlaceRow(
+        nPos, Row(std::span<CString>(&strText, 1), (nMask & LVIF_STATE) ? nState & nStateMask : 0));
+}
 
+int CListCtrl::AppendItem(std::span<CString> texts) {
+    const int nPos =
+        (GetStyle() & LVS_SORTASCENDING) && !texts.empty() ? SortedPlace(texts[0]) : GetItemCount();
+    return PlaceRow(nPos, Row(texts, 0));
+}
+
+int CListCtrl::SortedPlace(const CString& strText) const {
+    const auto it = std::upper_bound(
+        m_rows.begin(), m_rows.end(), strText,
+        [](const CString& text, const Row& other) { return SortsBefore(text, other.Text(0)); });
+    return static_cast<int>(it - m_rows.begin());
+}
+
+void CListCtrl::MakeRoom() {
+    // Doubling, as the vector itself would grow; a list emptied and filled again keeps its room.
+    if (m_rows.size() == m_rows.capacity())
+        m_rows.reserve(std::max<size_t>(kFirstRoom, m_rows.capacity() * 2));
+}
+
+int CListCtrl::PlaceRow(int nPos, Row&& row) {
+    static_assert(std::is_nothrow_move_constructible_v<Row> &&
+                      std::is_nothrow_move_assignable_v<Row>,
+                  "a row is placed without a failure once its room is made");
+    MakeRoom();
     Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, nPos);
-    // Made in place: a row is a few texts wide, and a list refilled row by row adds at its end.
-    m_rows.emplace(m_rows.begin() + nPos, std::move(strText),
-                   (nMask & LVIF_STATE) ? nState & nStateMask : 0);
+    m_rows.insert(m_rows.begin() + nPos, std::move(row));
     Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
-
     // A check-box list gives each new row the unchecked image, which is a state change.
     if (HasCheckBoxes() && GetItemState(nPos, LVIS_STATEIMAGEMASK) == 0)
-        ChangeRowState(nPos, kUnchecked, LVIS_STATEIMAGEMASK);
+        ChangeRowState(nPos, kUncheckedImage, LVIS_STATEIMAGEMASK);
     return nPos;
 }
 
@@ -191,7 +215,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
 }
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
-    return SetItemState(nItem, fCheck ? kChecked : kUnchecked, LVIS_STATEIMAGEMASK);
+    return SetItemState(nItem, fCheck ? kChecked : kUncheckedImage, LVIS_STATEIMAGEMASK);
 }
 
 BOOL CListCtrl::DeleteAllItems() {

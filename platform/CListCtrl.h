@@ -3,7 +3,11 @@
 #include "CWnd.h"
 
 #include <array>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 inline constexpr UINT LVIF_TEXT = 0x0001;
@@ -56,9 +60,17 @@ public:
     // The same bytes without a copy, valid until the row changes: for presenters, which show a
     // part of a text that may be as long as its file.
     [[nodiscard]] std::string_view GetItemTextView(int nItem, int nSubItem) const;
-    [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const;
+    // Inline: a rebuild reads every row's check state.
+    [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const {
+        if (nItem < 0 || nItem >= GetItemCount())
+            return 0;
+        return m_rows[static_cast<size_t>(nItem)].nState & nMask;
+    }
     // State image minus 1: 1 checked, 0 unchecked, -1 without a check box or without the row.
-    [[nodiscard]] BOOL GetCheck(int nItem) const;
+    [[nodiscard]] BOOL GetCheck(int nItem) const {
+        return static_cast<BOOL>(STATEIMAGEMASKTOINDEX(GetItemState(nItem, LVIS_STATEIMAGEMASK))) -
+               1;
+    }
     // The next row after nItem (-1: from the start) that has every state in nFlags, or -1.
     [[nodiscard]] int GetNextItem(int nItem, int nFlags) const;
     // Rows are placed by their text with this order when the list sorts.
@@ -73,6 +85,26 @@ public:
     int InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nState, UINT nStateMask,
                    int nImage, LPARAM lParam);
     int InsertItem(int nItem, const CString& strItem);
+    // A row added after the others (in a sorted list, at its first text's place) with a text
+    // for each column from the first, in one step: the observer hears of the row once, with
+    // all its texts, and of no text change after; a check-box list's row is born unchecked as
+    // with InsertItem. The index the row got, or -1.
+    template <typename... Texts> int AppendItem(Texts&&... texts) {
+        static_assert(sizeof...(Texts) > 0 && (std::is_constructible_v<CString, Texts> && ...),
+                      "a row is one text or more");
+        // Where nobody is to hear of it and it has no state to get, a row of a few texts is made
+        // in place: a headless rebuild's every row. Anything that fails leaves the list as it was.
+        if constexpr (sizeof...(Texts) <= Row::kHeldTexts) {
+            if (!GetObserver() && !HasCheckBoxes() && !(GetStyle() & LVS_SORTASCENDING)) {
+                m_rows.emplace_back(0, std::forward<Texts>(texts)...);
+                return GetItemCount() - 1;
+            }
+        }
+        std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
+        return AppendItem(std::span<CString>(row));
+    }
+    // The same for texts the row takes over: each is moved from.
+    int AppendItem(std::span<CString> texts);
     BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
     // The same, keeping a text made for the row rather than copying it.
     BOOL SetItemText(int nItem, int nSubItem, CString&& strText);
@@ -90,8 +122,15 @@ private:
     // columns sit in the row itself, so that a new row costs no allocation of its own.
     class Row {
     public:
-        Row(CString strFirst, UINT nRowState) : nState(nRowState) {
-            m_held[0] = std::move(strFirst);
+        static constexpr size_t kHeldTexts = 3;
+
+        // Takes over the texts, column by column from the first.
+        Row(std::span<CString> texts, UINT nRowState);
+        // The first columns' texts, made in place.
+        template <typename... Texts>
+        explicit Row(UINT nRowState, Texts&&... texts)
+            : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {
+            static_assert(sizeof...(Texts) <= kHeldTexts, "more texts than a row holds");
         }
 
         [[nodiscard]] const CString& Text(size_t nSubItem) const;
@@ -100,11 +139,19 @@ private:
         UINT nState = 0;
 
     private:
-        static constexpr size_t kHeldTexts = 3;
         std::array<CString, kHeldTexts> m_held;
-        std::vector<CString> m_more;
+        // Texts of further columns; most lists have none, and a row stays small without them.
+        std::unique_ptr<std::vector<CString>> m_pMore;
     };
 
+    // Puts the row at nPos and tells the observer, then gives a check-box list's row its
+    // unchecked image. Room is made before anyone hears of the row, so that memory running out
+    // changes nothing.
+    int PlaceRow(int nPos, Row&& row);
+    // Room for one more row, made before anyone hears of it.
+    void MakeRoom();
+    // Where a sorted list puts a row with this first text.
+    [[nodiscard]] int SortedPlace(const CString& strText) const;
     // Applies one row's change and tells the observer and the parent, in that order.
     void ChangeRowState(int nItem, UINT nState, UINT nMask);
     void NotifyItemChanged(int nItem, UINT nOldState, UINT nNewState);

@@ -22,7 +22,8 @@ public:
     virtual void OnWindowDestroying(CWnd&) {}
 };
 
-// A list-view's model changes, bracketed so that a view can follow row by row.
+// A list-view's model changes, bracketed so that a view can follow row by row. A new row has
+// every text it was added with when OnRowInserted comes; texts set after that come one by one.
 class CListCtrlObserver : public CWndObserver {
 public:
     virtual void OnColumnsChanged(CListCtrl&) {}

@@ -25,8 +25,10 @@ pid=$!
 window=$(timeout 30 xdotool search --sync --name '^Tavorin v1\.2\.4$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
-# Common and semi-rare runes, every weapon, then the helm; then the second runeword.
-keys=(alt+c alt+s alt+w Tab Down Down Down Down Down Down Down Down Down space Tab Down Down)
+# Common and semi-rare runes, every weapon, then the helm; then the second runeword. A button's
+# letter moves the focus to it, so six Tabs lead from All Weapons round to the item list.
+keys=(alt+c alt+s alt+w Tab Tab Tab Tab Tab Tab Down Down Down Down Down Down Down Down Down space
+    Tab Down Down)
 for key in "${keys[@]}"; do
     xdotool key "$key"
     sleep 0.1

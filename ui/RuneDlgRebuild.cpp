@@ -2,6 +2,7 @@
 
 #include "RuneDlg.h"
 
+#include <algorithm>
 #include <vector>
 
 void CRuneDlg::OnRuneListChanged(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
@@ -43,7 +44,9 @@ void CRuneDlg::EnsureItemRowsMapped() {
 
 RowMask CRuneDlg::RowsInCheckState(int nID, int nRows, BOOL nState) const {
     const CListCtrl& list = GetList(nID);
-    return RowsWhere(nRows, [&](int row) { return list.GetCheck(row) == nState; });
+    // A row the list does not have is in neither state.
+    return RowsWhere(std::min(nRows, list.GetItemCount()),
+                     [&](int row) { return list.GetCheck(row) == nState; });
 }
 
 void CRuneDlg::RebuildRunewordList() {
@@ -56,16 +59,14 @@ void CRuneDlg::RebuildRunewordList() {
 
     CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
     runewordList.DeleteAllItems();
-    int nNextRow = 0;
     m_filter.ForEachListed(
         runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
-            runewordList.InsertItem(LVIF_TEXT, nNextRow, candidate.pInfo->strName, 0, 0, 0, 0);
+            const RunewordInfo& info = *candidate.pInfo;
             if (candidate.bRuneOrderKept)
-                runewordList.SetItemText(nNextRow, 1, candidate.strRuneOrder);
+                runewordList.AppendItem(info.strName, candidate.strRuneOrder, info.strItems);
             else
-                runewordList.SetItemText(nNextRow, 1, m_pData->GetRuneOrder(candidate.nRecord));
-            runewordList.SetItemText(nNextRow, 2, candidate.pInfo->strItems);
-            ++nNextRow;
+                runewordList.AppendItem(info.strName, m_pData->GetRuneOrder(candidate.nRecord),
+                                        info.strItems);
         });
-    GetDlgItem(IDC_DESCRIPTION)->SetWindowText("");
+    GetDlgItem(IDC_DESCRIPTION)->SetWindowText(CString());
 }

@@ -136,4 +136,42 @@ TEST_F(AllocationFault, InAShortcutLeavesRebuildingOn) {
     EXPECT_GT(static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST))->GetItemCount(), 0);
 }
 
+// A view that counts the rows it was told are coming and those that came: a toolkit's model
+// must hear of them in pairs.
+class PairCountingView : public CListCtrlObserver {
+public:
+    void OnRowAboutToBeInserted(CListCtrl&, int) override { ++announced; }
+    void OnRowInserted(CListCtrl&, int) override { ++inserted; }
+    int announced = 0;
+    int inserted = 0;
+};
+
+// Memory running out while a list makes room for one more row leaves the list as it was, and
+// its presenter heard of no row.
+TEST_F(AllocationFault, ARowWithoutRoomIsNeitherAnnouncedNorAdded) {
+    CreateDialogIn(dir.path());
+    auto& words = *static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST));
+    const int nFirst = words.GetItemCount();
+    PairCountingView view;
+    words.SetObserver(&view);
+    const CString strText("row");
+    bool bFailed = false;
+    // Rows go in until one needs more room than the list has.
+    for (int n = 0; n < 1000 && !bFailed; ++n) {
+        const int nBefore = words.GetItemCount();
+        allocation_faults::FailNthAllocation(1);
+        try {
+            words.InsertItem(nBefore, strText);
+        } catch (...) {
+            bFailed = true;
+        }
+        allocation_faults::Disarm();
+        EXPECT_EQ(words.GetItemCount(), bFailed ? nBefore : nBefore + 1);
+    }
+    words.SetObserver(nullptr);
+    ASSERT_TRUE(bFailed);
+    EXPECT_EQ(view.announced, view.inserted);
+    EXPECT_EQ(view.inserted, words.GetItemCount() - nFirst);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -144,6 +146,179 @@ TEST_F(ListControl, HandlerMayChangeTheListWhileItIsNotified) {
     EXPECT_TRUE(list.SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED));
     EXPECT_EQ(TakeChanges().size(), 1u);
     EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+// What a presenter hears of a list, each row insertion with the texts the row has by then.
+class RecordingView : public CListCtrlObserver {
+public:
+    void OnRowAboutToBeInserted(CListCtrl& list, int nRow) override {
+        heard.push_back("about " + std::to_string(nRow) + " of " +
+                        std::to_string(list.GetItemCount()));
+    }
+    void OnRowInserted(CListCtrl& list, int nRow) override {
+        std::string texts;
+        for (int nColumn = 0; nColumn < 5; ++nColumn)
+            texts += (nColumn ? "|" : "") + std::string(list.GetItemTextView(nRow, nColumn));
+        heard.push_back("inserted " + std::to_string(nRow) + " " + texts);
+    }
+    void OnItemTextChanged(CListCtrl&, int nRow, int nColumn) override {
+        heard.push_back("text " + std::to_string(nRow) + "," + std::to_string(nColumn));
+    }
+    void OnItemStateChanged(CListCtrl&, int nRow, UINT, UINT nNewState) override {
+        heard.push_back("state " + std::to_string(nRow) + " " +
+                        std::to_string(STATEIMAGEMASKTOINDEX(nNewState)));
+    }
+    std::vector<std::string> heard;
+};
+
+struct AppendCase {
+    const char* title;
+    int nList;
+    bool bCheckBoxes;
+    // Appends a row to a list that holds "b" and "d" already.
+    int (*append)(CListCtrl&);
+    int nExpectedRow;
+    std::vector<std::string> expectedTexts; // columns 0 to 4 of the new row
+    std::vector<std::string> expectedHeard;
+    std::vector<Change> expectedChanges;
+};
+
+std::vector<std::string> TextsOf(const CListCtrl& list, int nRow) {
+    std::vector<std::string> texts;
+    for (int nColumn = 0; nColumn < 5; ++nColumn)
+        texts.emplace_back(list.GetItemTextView(nRow, nColumn));
+    return texts;
+}
+
+class AppendItem : public ::testing::TestWithParam<AppendCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(dlg.Create(kTestDialog)); }
+    TestDialog dlg;
+};
+
+TEST_P(AppendItem, AddsTheWholeRowInOneStepAndSaysSoOnce) {
+    const AppendCase& c = GetParam();
+    CListCtrl& list = dlg.List(c.nList);
+    if (c.bCheckBoxes)
+        list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    list.InsertItem(0, "b");
+    list.InsertItem(1, "d");
+    dlg.changes.clear();
+    RecordingView view;
+    list.SetObserver(&view);
+
+    EXPECT_EQ(c.append(list), c.nExpectedRow);
+    list.SetObserver(nullptr);
+
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(TextsOf(list, c.nExpectedRow), c.expectedTexts);
+    EXPECT_EQ(view.heard, c.expectedHeard);
+    std::vector<Change> changes;
+    for (const NMLISTVIEW& nm : dlg.changes)
+        changes.push_back({nm.iItem, nm.uOldState, nm.uNewState});
+    EXPECT_EQ(changes, c.expectedChanges);
+    // The rows already there kept their texts and places.
+    EXPECT_EQ(list.GetItemText(c.nExpectedRow == 0 ? 1 : 0, 0), "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AppendItem,
+    ::testing::Values(
+        AppendCase{"threeTexts",
+                   kSingleList,
+                   false,
+                   [](CListCtrl& list) { return list.AppendItem("a", "x y", CString("z")); },
+                   2,
+                   {"a", "x y", "z", "", ""},
+                   {"about 2 of 2", "inserted 2 a|x y|z||"},
+                   {}},
+        AppendCase{"textsSharedAndMoved",
+                   kSingleList,
+                   false,
+                   [](CListCtrl& list) {
+                       const CString strName("a");
+                       CString strOrder(std::string("\0\xff", 2));
+                       const int nRow = list.AppendItem(strName, std::move(strOrder), strName);
+                       return strName == "a" ? nRow : -2;
+                   },
+                   2,
+                   {"a", std::string("\0\xff", 2), "a", "", ""},
+                   {"about 2 of 2", "inserted 2 a|" + std::string("\0\xff", 2) + "|a||"},
+                   {}},
+        AppendCase{"moreTextsThanARowHolds",
+                   kSingleList,
+                   false,
+                   [](CListCtrl& list) { return list.AppendItem("a", "", "c", "", "e"); },
+                   2,
+                   {"a", "", "c", "", "e"},
+                   {"about 2 of 2", "inserted 2 a||c||e"},
+                   {}},
+        AppendCase{"oneText",
+                   kMultiList,
+                   false,
+                   [](CListCtrl& list) { return list.AppendItem(CString("a")); },
+                   2,
+                   {"a", "", "", "", ""},
+                   {"about 2 of 2", "inserted 2 a||||"},
+                   {}},
+        AppendCase{"bornUnchecked",
+                   kSingleList,
+                   true,
+                   [](CListCtrl& list) { return list.AppendItem(CString("a"), CString("b")); },
+                   2,
+                   {"a", "b", "", "", ""},
+                   {"about 2 of 2", "inserted 2 a|b|||", "state 2 1"},
+                   {{2, 0, INDEXTOSTATEIMAGEMASK(1)}}},
+        AppendCase{"sortedByItsFirstText",
+                   kSortedList,
+                   false,
+                   [](CListCtrl& list) { return list.AppendItem(CString("C"), CString("x")); },
+                   1,
+                   {"C", "x", "", "", ""},
+                   {"about 1 of 2", "inserted 1 C|x|||"},
+                   {}},
+        AppendCase{"sortedFromPlainTexts",
+                   kSortedList,
+                   true,
+                   [](CListCtrl& list) { return list.AppendItem("a", "x", "y", "z"); },
+                   0,
+                   {"a", "x", "y", "z", ""},
+                   {"about 0 of 2", "inserted 0 a|x|y|z|", "state 0 1"},
+                   {{0, 0, INDEXTOSTATEIMAGEMASK(1)}}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// With no presenter to tell, the row is the same, and a check-box list's still says it is born
+// unchecked.
+TEST_F(ListControl, AppendedRowsAreTheSameWithoutAnObserver) {
+    const CString strName("a"), strOrder("b c"), strItems("d/e");
+    CListCtrl& list = Fill(kSingleList, {"x"});
+    EXPECT_EQ(list.AppendItem(strName, strOrder, strItems), 1);
+    EXPECT_EQ(TextsOf(list, 1), (std::vector<std::string>{"a", "b c", "d/e", "", ""}));
+    EXPECT_EQ(TextsOf(list, 0), (std::vector<std::string>{"x", "", "", "", ""}));
+    EXPECT_TRUE(TakeChanges().empty());
+
+    CListCtrl& boxes = dlg.List(kMultiList);
+    boxes.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    EXPECT_EQ(boxes.AppendItem(strName, strOrder), 0);
+    EXPECT_EQ(boxes.GetCheck(0), 0);
+    EXPECT_EQ(TakeChanges(), (std::vector<Change>{{0, 0, kUnchecked}}));
+}
+
+// A text changed after the row was added is told as before, and an emptied list is filled
+// again from its start.
+TEST_F(ListControl, AppendedRowsChangeAndClearAsOthers) {
+    CListCtrl& list = dlg.List(kSingleList);
+    RecordingView view;
+    list.SetObserver(&view);
+    EXPECT_EQ(list.AppendItem("a", "b"), 0);
+    EXPECT_TRUE(list.SetItemText(0, 1, "c"));
+    EXPECT_TRUE(list.SetItemText(0, 1, "c")); // the same text: nothing to say
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.AppendItem("d"), 0);
+    list.SetObserver(nullptr);
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"about 0 of 0", "inserted 0 a|b|||", "text 0,1",
+                                                    "about 0 of 0", "inserted 0 d||||"}));
+    EXPECT_EQ(TextsOf(list, 0), (std::vector<std::string>{"d", "", "", "", ""}));
 }
 
 } // namespace
