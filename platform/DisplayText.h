@@ -25,6 +25,9 @@ enum class TextLines { Single, Multiline };
 inline constexpr size_t kMaxShownChars = 4096;
 inline constexpr char32_t kShownTextCut = U'\u2026';
 [[nodiscard]] std::u32string ShownText(std::string_view bytes, TextLines lines = TextLines::Single);
+// The same in UTF-8, for a presenter that takes it: a text of ASCII within the bound is its
+// own bytes, not decoded and encoded again.
+[[nodiscard]] std::string ShownUtf8(std::string_view bytes, TextLines lines = TextLines::Single);
 
 // The leading bytes that decide what ShownText shows: two texts whose parts are equal show
 // alike, so a presenter may keep and compare this part only.

@@ -3,7 +3,9 @@
 //  - with every rune and item checked, a click on a rune's check box to the rebuilt rows shown
 //    (the frame after it laid out and painted), with the page's elements complete and the frame
 //    begun on the way; and for comparison the same click when the runeword list stays empty;
-// beside the same change of its elements by plain script; and the page's size, whole and
+// beside the same change of its elements by plain script, all toggles in one go (the floor),
+// and a toggle at a time after a drawn frame, as a click finds the page (where every row
+// removed has been laid out); and the page's size, whole and
 // gzipped. Given the floor page too (bench/web/FloorPage.cpp,
 // built with the page), its navigation is measured interleaved with the page's and the ratio
 // printed.
@@ -87,9 +89,10 @@ async function navigation(browser, url) {
 // The floor of a click at capacity: the same change of the page's elements done by plain
 // script, on copies of the rune row and the runeword list beside the page's own: the box's row
 // toggled and the runeword rows with that rune removed, or made again and put back in place.
-// Timed over all the toggles at once, for the clock's grain.
-async function plainClicks(page, rune, runs) {
-  return page.evaluate(({ rune, runs }) => {
+// Timed over all the toggles at once, for the clock's grain; or, given spaced, each toggle
+// alone once the page has been idle and drawn, as a user's click finds it, the median of them.
+async function plainClicks(page, rune, runs, spaced = false) {
+  return page.evaluate(async ({ rune, runs, spaced, idle, frame }) => {
     const grid = document.querySelector('[role=grid][aria-label="Runewords"]');
     const copy = grid.cloneNode(true);
     grid.parentNode.appendChild(copy);
@@ -103,8 +106,7 @@ async function plainClicks(page, rune, runs) {
       return cells.length > 1 && cells[1].textContent.split(' ').includes(rune);
     };
     let gone = null;
-    const start = performance.now();
-    for (let i = 0; i < runs; ++i) {
+    const toggle = () => {
       box.setAttribute('aria-checked', box.getAttribute('aria-checked') === 'true' ? 'false' : 'true');
       if (!gone) {
         gone = [];
@@ -120,12 +122,26 @@ async function plainClicks(page, rune, runs) {
         }
         gone = null;
       }
+    };
+    const times = [];
+    if (spaced) {
+      for (let i = 0; i < runs; ++i) {
+        await new Promise((resolve) => requestAnimationFrame(() =>
+          setTimeout(resolve, idle + Math.random() * frame)));
+        const start = performance.now();
+        toggle();
+        times.push(performance.now() - start);
+      }
     }
+    const start = performance.now();
+    for (let i = 0; i < (spaced ? 0 : runs); ++i) toggle();
     const each = (performance.now() - start) / runs;
     copy.remove();
     box.remove();
-    return each;
-  }, { rune, runs });
+    if (!spaced) return each;
+    times.sort((a, b) => a - b);
+    return (times[runs / 2 - 1] + times[runs / 2]) / 2;
+  }, { rune, runs, spaced, idle: IDLE_MS, frame: FRAME_MS });
 }
 
 (async () => {
@@ -154,6 +170,7 @@ async function plainClicks(page, rune, runs) {
     .getByRole('option', { name: 'Dern', exact: true }).locator('.pg-box');
   const full = await clicks(page, box);
   const plain = await plainClicks(page, 'Dern', 2 * RUNS);
+  const plainSpaced = await plainClicks(page, 'Dern', 2 * RUNS, true);
   const rows = await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
     .getByRole('row').count();
   // The same click when the runeword list stays empty: what the browser takes to show a change
@@ -175,6 +192,9 @@ async function plainClicks(page, rune, runs) {
               `in ${ms(full.drawing)} ms`);
   console.log(`the same change of the elements by plain script: ${plain.toFixed(2)} ms; the ` +
               `page's own work (elements complete) ${(median(full.built) / plain).toFixed(2)}x that`);
+  console.log(`the same change by plain script a toggle at a time, each once the page is idle ` +
+              `and drawn: median ${plainSpaced.toFixed(2)} ms; the page's own work ` +
+              `${(median(full.built) / plainSpaced).toFixed(2)}x that`);
   console.log(`the same click with the runeword list empty: median ${ms(empty.shown)} ms ` +
               `(elements ${ms(empty.built)} ms, frame begun ${ms(empty.frame)} ms, drawn in ` +
               `${ms(empty.drawing)} ms)`);

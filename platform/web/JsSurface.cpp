@@ -2,6 +2,10 @@
 
 #include "PageBridge.h"
 
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 // Flags of web_create_control, as the page's script reads them.
@@ -24,6 +28,24 @@ int FlagsOf(const PageSurface::Control& control) {
     flags |= control.bGrid ? kGrid : 0;
     flags |= control.bNoScroll ? kNoScroll : 0;
     return flags;
+}
+
+// A text's length as the page's script counts it, in UTF-16 code units: the presenter's texts
+// are well-formed UTF-8, each character one unit, or two from four bytes on.
+int Utf16Length(std::string_view utf8) {
+    int nUnits = 0;
+    for (const char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        nUnits += (byte & 0xC0u) != 0x80u;
+        nUnits += byte >= 0xF0u;
+    }
+    return nUnits;
+}
+
+// A row's state in one number, as web_refill_rows reads it.
+int StateOf(const PageSurface::Refill::Row& row) {
+    return (row.nChecked + 1) | (row.bSelected ? 4 : 0) | (row.bFocused ? 8 : 0) |
+           (row.bStateChanged ? 16 : 0);
 }
 
 } // namespace
@@ -96,11 +118,37 @@ void JsSurface::ClearRows(int nHandle) {
 }
 
 void JsSurface::SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) {
-    web_set_cell_text(nHandle, nRow, nColumn, text.c_str());
+    // By its length, as a refill gives its texts, so that a text shows the same either way.
+    web_set_cell_text(nHandle, nRow, nColumn, text.data(), static_cast<int>(text.size()));
 }
 
 void JsSurface::SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) {
     web_set_row_state(nHandle, nRow, nChecked, bSelected ? 1 : 0, bFocused ? 1 : 0);
+}
+
+void JsSurface::RefillRows(int nHandle, const Refill& refill) {
+    // What the page's script reads: the counts, then for each row the row kept there (-1: a
+    // new one) and its state, and for a new row its texts' lengths; the texts are decoded
+    // once, all together.
+    std::vector<int> rows;
+    rows.reserve(3 + 2 * refill.rows.size() + refill.textEnds.size());
+    rows.push_back(static_cast<int>(refill.rows.size()));
+    rows.push_back(refill.nOldRows);
+    rows.push_back(refill.nColumns);
+    size_t nText = 0;
+    for (const Refill::Row& row : refill.rows) {
+        rows.push_back(row.nKept);
+        rows.push_back(StateOf(row));
+        if (row.nKept >= 0)
+            continue;
+        for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn, ++nText) {
+            const size_t nStart = nText ? refill.textEnds[nText - 1] : 0;
+            rows.push_back(Utf16Length(
+                std::string_view(refill.texts).substr(nStart, refill.textEnds[nText] - nStart)));
+        }
+    }
+    web_refill_rows(nHandle, rows.data(), refill.texts.data(),
+                    static_cast<int>(refill.texts.size()));
 }
 
 ListGeometry JsSurface::ListView(int nHandle) {

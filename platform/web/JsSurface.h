@@ -23,6 +23,7 @@ public:
     void ClearRows(int nHandle) override;
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override;
     void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) override;
+    void RefillRows(int nHandle, const Refill& refill) override;
     ListGeometry ListView(int nHandle) override;
     int FittedColumnWidth(int nHandle, int nColumn) override;
 };

@@ -25,8 +25,11 @@ void web_set_columns(int handle, int count, const char* const* headings,
 void web_insert_row(int handle, int row) noexcept;
 void web_remove_row(int handle, int row) noexcept;
 void web_clear_rows(int handle) noexcept;
-void web_set_cell_text(int handle, int row, int column, const char* text) noexcept;
+void web_set_cell_text(int handle, int row, int column, const char* text, int textBytes) noexcept;
 void web_set_row_state(int handle, int row, int checked, int selected, int focused) noexcept;
+// A list's rows drawn again in one go (JsSurface::RefillRows writes rows); texts holds the new
+// rows' texts, textBytes long.
+void web_refill_rows(int handle, const int* rows, const char* texts, int textBytes) noexcept;
 // Rows per page (per column in list mode), the top row, whole columns shown.
 void web_list_view(int handle, int* view) noexcept;
 int web_fitted_width(int handle, int column) noexcept;

@@ -2,7 +2,10 @@
 
 #include "ListNavigation.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The page a dialog is drawn on: real elements, made and changed one call at a time. A control
@@ -45,6 +48,34 @@ public:
         int nWidth = 0;
     };
 
+    // A list's rows drawn again in one go: row by row, the row it showed before that stays
+    // there (the rows kept keep their order) or a new row with its texts; every row shown
+    // before and not kept goes.
+    struct Refill {
+        struct Row {
+            int nKept = -1; // the row shown before, or -1: a new row
+            // nChecked: 1 checked, 0 unchecked, -1 no check box.
+            int nChecked = -1;
+            bool bSelected = false;
+            bool bFocused = false;
+            // Whether the state differs from what the row shows (a new row shows no check box,
+            // no selection and no focus).
+            bool bStateChanged = false;
+        };
+        int nOldRows = 0;
+        // Texts per new row, one for each column, in the rows' order.
+        int nColumns = 1;
+        std::vector<Row> rows;
+        // The new rows' texts one after the other; textEnds has where each one ends.
+        std::string texts;
+        std::vector<size_t> textEnds;
+
+        void AddText(std::string_view text) {
+            texts.append(text);
+            textEnds.push_back(texts.size());
+        }
+    };
+
     virtual ~PageSurface() = default;
 
     // The font's base units on this page: the average width of the 52 letters and the height.
@@ -72,6 +103,40 @@ public:
     // nChecked: 1 checked, 0 unchecked, -1 no check box.
     virtual void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
                              bool bFocused) = 0;
+    // What a page that takes the rows one at a time is given: the same change, row by row.
+    virtual void RefillRows(int nHandle, const Refill& refill) {
+        const bool bAnyKept = std::any_of(refill.rows.begin(), refill.rows.end(),
+                                          [](const Refill::Row& row) { return row.nKept >= 0; });
+        // Nothing stays: the list is built anew.
+        if (!bAnyKept && refill.nOldRows > 0)
+            ClearRows(nHandle);
+        int nOld = bAnyKept ? 0 : refill.nOldRows; // the first old row not kept or gone yet
+        size_t nText = 0;
+        for (size_t i = 0; i < refill.rows.size(); ++i) {
+            const Refill::Row& row = refill.rows[i];
+            const int nRow = static_cast<int>(i);
+            if (row.nKept < 0) {
+                InsertRow(nHandle, nRow);
+                // A new row's cells are empty already: the first is drawn, the others when
+                // not empty.
+                for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn, ++nText) {
+                    const size_t nStart = nText ? refill.textEnds[nText - 1] : 0;
+                    const size_t nEnd = refill.textEnds[nText];
+                    if (nColumn == 0 || nEnd > nStart)
+                        SetCellText(nHandle, nRow, nColumn,
+                                    refill.texts.substr(nStart, nEnd - nStart));
+                }
+            } else {
+                for (; nOld < row.nKept; ++nOld)
+                    RemoveRow(nHandle, nRow);
+                ++nOld;
+            }
+            if (row.bStateChanged)
+                SetRowState(nHandle, nRow, row.nChecked, row.bSelected, row.bFocused);
+        }
+        for (; nOld < refill.nOldRows; ++nOld)
+            RemoveRow(nHandle, static_cast<int>(refill.rows.size()));
+    }
     // In list mode the first column's width is the width of every column the rows flow into.
     // How the list is scrolled: the whole rows it shows at once (a column's rows in list mode),
     // its top row and the whole columns it shows; nRows and bListMode are left to the caller.

@@ -23,7 +23,7 @@ namespace {
 constexpr int kDesignRowHeight = 17;
 
 std::string Shown(std::string_view bytes, TextLines lines = TextLines::Single) {
-    return ToUtf8(ShownText(bytes, lines));
+    return ShownUtf8(bytes, lines);
 }
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
     return Shown(std::string_view(text.str()), lines);
@@ -102,43 +102,14 @@ public:
             DrawState(nRow, RowOf(list, nRow));
     }
 
-    // The list filled again during the event, drawn: the rows that stay as they are, those gone
-    // taken away, the new ones put in their places.
+    // The list filled again during the event, drawn in one go: the rows that stay as they are,
+    // those gone taken away, the new ones put in their places.
     void FinishRefill() {
         if (!m_bRefilling || m_bGone)
             return;
         m_bRefilling = false;
         // Only a list is told that its rows were cleared.
-        const auto& list = static_cast<const CListCtrl&>(m_wnd);
-        std::vector<DrawnRow> fresh;
-        fresh.reserve(static_cast<size_t>(list.GetItemCount()));
-        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
-            fresh.push_back(RowOf(list, nRow));
-        const std::vector<int> kept = KeptRows(m_drawn, fresh);
-        if (std::all_of(kept.begin(), kept.end(), [](int nOld) { return nOld < 0; })) {
-            // Nothing stays: the page builds the whole list anew faster.
-            if (!m_drawn.empty())
-                m_view.m_surface.ClearRows(m_nHandle);
-            m_drawn.clear();
-            for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
-                InsertDrawn(list, nRow, std::move(fresh[static_cast<size_t>(nRow)]));
-            return;
-        }
-        // The rows before the one in hand are drawn already, so it goes to its own place.
-        int nOld = 0; // the first old row not yet kept or taken away
-        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
-            const auto i = static_cast<size_t>(nRow);
-            if (kept[i] < 0) {
-                InsertDrawn(list, nRow, std::move(fresh[i]));
-                continue;
-            }
-            for (; nOld < kept[i]; ++nOld)
-                RemoveDrawn(nRow);
-            ++nOld;
-            DrawState(nRow, fresh[i]);
-        }
-        while (static_cast<int>(m_drawn.size()) > list.GetItemCount())
-            RemoveDrawn(list.GetItemCount());
+        DrawRows(static_cast<const CListCtrl&>(m_wnd));
     }
 
     void DrawText() {
@@ -173,8 +144,7 @@ public:
     // Everything the list holds already: it was filled before the view existed.
     void DrawWholeList(const CListCtrl& list) {
         DrawColumns(list);
-        for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
-            InsertDrawn(list, nRow);
+        DrawRows(list);
     }
 
     [[nodiscard]] bool IsGone() const { return m_bGone; }
@@ -183,34 +153,86 @@ private:
     // The part of the row's texts that decides what is shown, as the list holds them, each led
     // by its length in four bytes: rows that show alike are equal, and no row is decoded for
     // the page only to be compared.
-    static DrawnRow RowOf(const CListCtrl& list, int nRow) {
-        DrawnRow row;
-        for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
-            const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
-            const auto nLength = static_cast<uint32_t>(text.size());
-            for (int nShift = 0; nShift < 32; nShift += 8)
-                row.texts.push_back(static_cast<char>((nLength >> nShift) & 0xFF));
-            row.texts.append(text);
-        }
+    [[gnu::noinline]] static DrawnRow RowOf(const CListCtrl& list, int nRow) {
+        const int nColumns = std::max(1, list.GetColumnCount());
         const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
-        row.nChecked = list.GetCheck(nRow);
+        const BOOL nChecked = list.GetCheck(nRow);
+        const size_t nBytes = RowTextsSize(list, nRow, nColumns);
+        DrawnRow row;
+        row.texts.resize(nBytes);
+        WriteRowTexts(list, nRow, nColumns, row.texts.data());
+        row.nChecked = nChecked;
         row.bSelected = (nState & LVIS_SELECTED) != 0;
         row.bFocused = (nState & LVIS_FOCUSED) != 0;
         return row;
+    }
+
+    // Apart from RowOf, with nothing to destroy: on the page each call made where something
+    // would be destroyed should it throw goes through a trampoline of the script, and these
+    // make several calls for every row of a list filled again.
+    [[gnu::noinline]] static size_t RowTextsSize(const CListCtrl& list, int nRow, int nColumns) {
+        size_t nBytes = 0;
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+            nBytes += 4 + ShownPart(list.GetItemTextView(nRow, nColumn)).size();
+        return nBytes;
+    }
+    [[gnu::noinline]] static void WriteRowTexts(const CListCtrl& list, int nRow, int nColumns,
+                                                char* pOut) {
+        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
+            const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
+            const auto nLength = static_cast<uint32_t>(text.size());
+            for (int nShift = 0; nShift < 32; nShift += 8)
+                *pOut++ = static_cast<char>((nLength >> nShift) & 0xFF);
+            pOut = std::copy(text.begin(), text.end(), pOut);
+        }
+    }
+
+    // The page made to show the list's rows, what it shows already kept where it can stay.
+    void DrawRows(const CListCtrl& list) {
+        const auto nRows = static_cast<size_t>(list.GetItemCount());
+        std::vector<DrawnRow> fresh;
+        fresh.reserve(nRows);
+        for (size_t i = 0; i < nRows; ++i)
+            fresh.push_back(RowOf(list, static_cast<int>(i)));
+        const std::vector<int> kept = KeptRows(m_drawn, fresh);
+        PageSurface::Refill refill;
+        refill.nOldRows = static_cast<int>(m_drawn.size());
+        refill.nColumns = std::max(1, list.GetColumnCount());
+        refill.rows.resize(nRows);
+        for (size_t i = 0; i < nRows; ++i) {
+            PageSurface::Refill::Row& row = refill.rows[i];
+            const DrawnRow& now = fresh[i];
+            row.nKept = kept[i];
+            row.nChecked = now.nChecked;
+            row.bSelected = now.bSelected;
+            row.bFocused = now.bFocused;
+            if (row.nKept >= 0) {
+                const DrawnRow& shown = m_drawn[static_cast<size_t>(row.nKept)];
+                row.bStateChanged = shown.nChecked != now.nChecked ||
+                                    shown.bSelected != now.bSelected ||
+                                    shown.bFocused != now.bFocused;
+                continue;
+            }
+            // A new row is drawn without a check box, unselected and without the focus.
+            row.bStateChanged = now.nChecked != -1 || now.bSelected || now.bFocused;
+            for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn) {
+                const std::string_view text = list.GetItemTextView(static_cast<int>(i), nColumn);
+                refill.AddText(text.empty() ? std::string() : Shown(text));
+            }
+        }
+        m_drawn = std::move(fresh);
+        m_view.m_surface.RefillRows(m_nHandle, refill);
     }
 
     [[nodiscard]] bool IsDrawn(int nRow) const {
         return nRow >= 0 && static_cast<size_t>(nRow) < m_drawn.size();
     }
 
-    // The list's row nRow drawn as a new row at the same place on the page; row is what RowOf
-    // makes of it, when made already.
+    // The list's row nRow drawn as a new row at the same place on the page.
     void InsertDrawn(const CListCtrl& list, int nRow) {
-        InsertDrawn(list, nRow, RowOf(list, nRow));
-    }
-    void InsertDrawn(const CListCtrl& list, int nRow, DrawnRow row) {
         if (nRow < 0 || static_cast<size_t>(nRow) > m_drawn.size())
             return;
+        DrawnRow row = RowOf(list, nRow);
         m_view.m_surface.InsertRow(m_nHandle, nRow);
         // A new row's cells are empty already: the first is drawn, the others when not empty.
         for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
@@ -224,11 +246,6 @@ private:
         row.bSelected = row.bFocused = false;
         m_drawn.insert(m_drawn.begin() + nRow, std::move(row));
         DrawState(nRow, state);
-    }
-
-    void RemoveDrawn(int nRow) {
-        m_view.m_surface.RemoveRow(m_nHandle, nRow);
-        m_drawn.erase(m_drawn.begin() + nRow);
     }
 
     // The row's check box, selection and focus as the list has them, drawn where they differ.

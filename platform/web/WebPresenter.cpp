@@ -19,7 +19,7 @@ static_assert(static_cast<UINT>(kIconError) == MB_ICONERROR,
 namespace {
 
 std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
-    return ToUtf8(ShownText(text.str(), lines));
+    return ShownUtf8(text.str(), lines);
 }
 
 } // namespace

@@ -104,6 +104,7 @@ class ShownTexts : public ::testing::TestWithParam<ShownCase> {};
 TEST_P(ShownTexts, AreTheFirstCharactersThenAnEllipsis) {
     const ShownCase& c = GetParam();
     EXPECT_EQ(ShownText(c.bytes, c.lines), c.shown);
+    EXPECT_EQ(ShownUtf8(c.bytes, c.lines), ToUtf8(c.shown));
 }
 
 // A presenter that keeps only the leading part of a text to compare rows shows the same.
@@ -131,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"Cp1252WhenShownPartIsNotUtf8", "\xE9" + std::string(kMax, 'a'), kSingle,
                   U"\u00E9" + std::u32string(kMax - 1, U'a') + kCut},
         ShownCase{"LinesOfADescription", repeat("ab\r\n", kMax), kMulti,
-                  repeat32(U"ab\n", kMax / 4) + kCut}),
+                  repeat32(U"ab\n", kMax / 4) + kCut},
+        ShownCase{"AShortDescriptionsLines", "ab\r\ncd\r", kMulti, U"ab\ncd\r"},
+        ShownCase{"ALineEndInACell", "ab\r\ncd", kSingle, U"ab\r\ncd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Caption {

@@ -208,6 +208,61 @@ TEST_F(WebDialog, AListFilledAgainRedrawsOnlyTheRowsThatCameOrWent) {
     }
 }
 
+// The program's lists only lose rows or gain them in one step; a list may lose some and gain
+// others at once. The rows that stay keep their ticks, selection and focus and are not drawn
+// again; only the rows that went are taken away and the new ones drawn.
+TEST_F(WebDialog, AListFilledAgainWithRowsGoneAndNewDrawsOnlyThose) {
+    CListCtrl& items = List(IDC_ITEM_LIST);
+    std::vector<std::string> names;
+    for (int row = 0; row < items.GetItemCount(); ++row)
+        names.push_back(items.GetItemText(row, 0).str());
+    const auto isGone = [&](const std::string& name) {
+        const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+        return at % 3 == 1;
+    };
+    Press(kItems, 3, true); // ticked
+    Press(kItems, 5, false);
+    const std::string focusedName = items.GetItemText(5, 0).str();
+    ASSERT_FALSE(isGone(focusedName));
+    std::vector<std::pair<std::string, UINT>> kept;
+    for (int row = 0; row < items.GetItemCount(); ++row) {
+        if (!isGone(names[static_cast<size_t>(row)]))
+            kept.emplace_back(names[static_cast<size_t>(row)],
+                              items.GetItemState(row, LVIS_SELECTED | LVIS_FOCUSED) |
+                                  (items.GetCheck(row) == TRUE ? 0x10000u : 0u));
+    }
+    page.rowsInserted = page.rowsRemoved = page.clears = 0;
+    page.rowStateCalls.clear();
+    items.DeleteAllItems();
+    for (const auto& [name, nState] : kept) {
+        const int row = items.InsertItem(items.GetItemCount(), CString(name));
+        items.SetCheck(row, (nState & 0x10000u) != 0);
+        items.SetItemState(row, nState & 0xFFFFu, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    const std::vector<std::string> added = {"Aaa new", "Mmm new", "Zzz new"};
+    for (const std::string& name : added)
+        items.InsertItem(0, CString(name)); // the list sorts them into place
+    view->DrawPending();
+
+    const auto& rows = page.controls[kItems].rows;
+    ASSERT_EQ(rows.size(), static_cast<size_t>(items.GetItemCount()));
+    for (int row = 0; row < items.GetItemCount(); ++row) {
+        const auto& drawn = rows[static_cast<size_t>(row)];
+        EXPECT_EQ(drawn.cells.at(0), items.GetItemText(row, 0).str());
+        EXPECT_EQ(drawn.nChecked, items.GetCheck(row)) << row;
+        EXPECT_EQ(drawn.bSelected, items.GetItemState(row, LVIS_SELECTED) != 0) << row;
+        EXPECT_EQ(drawn.bFocused, items.GetItemState(row, LVIS_FOCUSED) != 0) << row;
+    }
+    const int nFocused = items.GetNextItem(-1, LVNI_FOCUSED);
+    EXPECT_EQ(items.GetItemText(nFocused, 0).str(), focusedName);
+    EXPECT_TRUE(rows[static_cast<size_t>(nFocused)].bSelected);
+    EXPECT_EQ(page.rowsRemoved, static_cast<int>(names.size() - kept.size()));
+    EXPECT_EQ(page.rowsInserted, static_cast<int>(added.size()));
+    EXPECT_EQ(page.clears, 0);
+    // Only the new rows' states are drawn: their check boxes.
+    EXPECT_EQ(page.rowStateCalls.size(), added.size());
+}
+
 // Whatever a user does, each list on the page shows its control's rows, texts and states once
 // the event is over.
 TEST_F(WebDialog, ThePageShowsEveryListAfterEachStepOfALongSession) {

@@ -94,12 +94,17 @@ Object.assign(LibraryManager.library.$Page, {
   },
 
   // A cell is cut at its column's edge, with an ellipsis, only when its text is wider than
-  // the column: a clip on every cell would cost the page more to draw than all the rows.
+  // the column: a clip on every cell would cost the page more to draw than all the rows. A
+  // text is measured only when it may be that wide.
   fitCell: function (c, cell, column) {
-    if (!c.grid || cell.textWidth === undefined) return;
-    var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding;
+    if (!c.grid || !cell.firstChild) return;
     // The page's own layout may differ from the measure by a fraction of a pixel.
-    var cut = cell.textWidth > room - 1;
+    var room = (c.widths ? c.widths[column] : Infinity) - Page.cellPadding - 1;
+    var text = cell.firstChild.data;
+    if (text && cell.textWidth === undefined && Page.widthBound(c, text) > room) {
+      cell.textWidth = Page.textWidth(c, text);
+    }
+    var cut = !!text && cell.textWidth !== undefined && cell.textWidth > room;
     if (cut !== cell.classList.contains('pg-cut')) cell.classList.toggle('pg-cut', cut);
   },
 
@@ -114,8 +119,34 @@ Object.assign(LibraryManager.library.$Page, {
       c.font = style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
                style.fontFamily;
     }
-    if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
-    return Page.ruler.measureText(text).width;
+    // A list filled again mostly shows texts it showed before; a few thousand short ones are
+    // remembered.
+    var kept = text.length <= 256;
+    if (!c.widthOf || c.widthOf.size >= 4096) c.widthOf = new Map();
+    var width = kept ? c.widthOf.get(text) : undefined;
+    if (width === undefined) {
+      if (Page.rulerFont !== c.font) Page.ruler.font = Page.rulerFont = c.font;
+      width = Page.ruler.measureText(text).width;
+      if (kept) c.widthOf.set(text, width);
+    }
+    return width;
+  },
+
+  // At least a text's width, found without measuring it: a text of printable ASCII is no
+  // wider than its letters' widths added up, with a pixel to spare; any other may be of any
+  // width.
+  widthBound: function (c, text) {
+    if (!/^[ -~]*$/.test(text)) return Infinity;
+    var widths = c.letterWidths;
+    if (!widths) {
+      widths = c.letterWidths = [];
+      for (var code = 32; code < 127; code++) {
+        widths[code] = Page.textWidth(c, String.fromCharCode(code));
+      }
+    }
+    var width = 1;
+    for (var i = 0; i < text.length; i++) width += widths[text.charCodeAt(i)];
+    return width;
   },
 
   // Lays out a grid's rows in view and two beyond each edge. The scroll offset and height
@@ -261,6 +292,157 @@ Object.assign(LibraryManager.library.$Page, {
   // The row elements in order, kept beside the page: looking one up among the children of a
   // list being refilled is slower.
   rowEl: function (c, row) { return c.list[row] || null; },
+
+  // A new row element, not yet in the list.
+  newRow: function (c) {
+    if (!c.rowTemplate) {
+      // Every row of a list begins alike: made once, copied for each row.
+      var t = document.createElement('div');
+      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
+      t.setAttribute('role', c.grid ? 'row' : 'option');
+      t.setAttribute('aria-selected', 'false');
+      if (c.checks && !c.grid) {
+        var box = document.createElement('span');
+        box.className = 'pg-box';
+        t.appendChild(box);
+      }
+      // A cell for each column of a grid, each with its text node, which the row's texts then
+      // only change.
+      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
+        var cell = document.createElement('span');
+        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
+        if (c.grid) cell.setAttribute('role', 'gridcell');
+        cell.appendChild(document.createTextNode(''));
+        t.appendChild(cell);
+      }
+      c.rowTemplate = t;
+      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
+    }
+    var r = c.rowTemplate.cloneNode(true);
+    r.cells = [];
+    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
+      r.cells.push(n);
+    }
+    return r;
+  },
+
+  // A row's cell shows a text, its line breaks marked already (oneLine).
+  setCell: function (c, r, column, shown) {
+    var cells = r.cells;
+    while (cells.length <= column) {
+      var cell = document.createElement('span');
+      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
+      if (c.grid) cell.setAttribute('role', 'gridcell');
+      r.appendChild(cell);
+      cells.push(cell);
+    }
+    var cell = cells[column];
+    var node = cell.firstChild;
+    if (!node) cell.appendChild(document.createTextNode(shown));
+    else if (node.data !== shown) node.data = shown;
+    else return;
+    if (c.grid) {
+      cell.textWidth = undefined;
+      Page.fitCell(c, cell, column);
+    }
+  },
+
+  // A row taken out of its list; kept aside for a refill's new rows when it gives columns.
+  dropRow: function (c, r, columns) {
+    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
+      c.el.removeAttribute('aria-activedescendant');
+    }
+    r.remove();
+    if (columns) Page.keepSpare(c, r, columns);
+  },
+
+  // Rows a refill took away, by their texts, for the new rows of the next ones: a rune ticked
+  // again brings back the rows it took, and they are made already. A few hundred at most.
+  spareKey: function (shown) {
+    var key = '';
+    for (var i = 0; i < shown.length; i++) key += shown[i].length + ':' + shown[i];
+    return key;
+  },
+
+  keepSpare: function (c, r, columns) {
+    if (!c.spares) {
+      c.spares = new Map();
+      c.spareCount = 0;
+    }
+    if (c.spareCount >= 512) return;
+    var shown = [];
+    for (var i = 0; i < columns; i++) {
+      var cell = r.cells[i];
+      shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+    }
+    var key = Page.spareKey(shown);
+    var same = c.spares.get(key);
+    if (same) same.push(r);
+    else c.spares.set(key, [r]);
+    c.spareCount++;
+  },
+
+  // A row kept aside that shows these texts, as a new row shows them, or null.
+  takeSpare: function (c, shown) {
+    var key = c.spareCount ? Page.spareKey(shown) : null;
+    var same = key === null ? null : c.spares.get(key);
+    if (!same) return null;
+    var r = same.pop();
+    if (!same.length) c.spares.delete(key);
+    c.spareCount--;
+    r.className = c.rowTemplate.className;
+    r.removeAttribute('aria-checked');
+    Page.setAttr(r, 'aria-selected', 'false');
+    r.removeAttribute('id');
+    for (var i = 0; i < r.cells.length; i++) {
+      r.cells[i].removeAttribute('title');
+      // The columns may have been given other widths since.
+      Page.fitCell(c, r.cells[i], i);
+    }
+    return r;
+  },
+
+  clearRows: function (c) {
+    // A list emptied is usually filled again at once: its new rows are built off the page and
+    // put in place in one go when the loop is idle again.
+    if (c.rows.isConnected) {
+      var fresh = c.rows.cloneNode(false);
+      c.rows.remove();
+      c.rows = fresh;
+      Page.later(c);
+    } else {
+      c.rows.textContent = '';
+    }
+    c.list = [];
+    c.el.removeAttribute('aria-activedescendant');
+    Page.refitLater(c);
+  },
+
+  // checked: 1 checked, 0 unchecked, -1 no check box.
+  setRowState: function (c, handle, r, checked, selected, focused) {
+    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
+    else r.removeAttribute('aria-checked');
+    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
+    var was = r.classList.contains('pg-focus');
+    if (focused && !was) {
+      r.classList.add('pg-focus');
+      r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
+      // Scrolled into view by flush, when the event is over.
+      Page.later(c);
+    } else if (!focused && was) {
+      r.classList.remove('pg-focus');
+      if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
+      r.removeAttribute('id');
+    }
+  },
+
+  // The presenter's texts come as UTF-8 in its memory, decoded in one go; a byte-order mark is
+  // part of a text.
+  decoder: null,
+  decode: function (from, bytes) {
+    if (!Page.decoder) Page.decoder = new TextDecoder('utf-8', {ignoreBOM: true});
+    return bytes ? Page.decoder.decode(HEAPU8.subarray(from, from + bytes)) : '';
+  },
 });
 
 mergeInto(LibraryManager.library, {
@@ -271,6 +453,8 @@ mergeInto(LibraryManager.library, {
     // Rows made from now on have a cell for each column.
     c.columns = count;
     c.rowTemplate = null;
+    c.spares = null;
+    c.spareCount = 0;
     if (c.head) c.head.textContent = '';
     for (var i = 0; i < count; i++) {
       var w = HEAP32[(widths >> 2) + i];
@@ -300,34 +484,7 @@ mergeInto(LibraryManager.library, {
   web_insert_row: function (handle, row) {
     var c = Page.control(handle);
     if (!c) return;
-    if (!c.rowTemplate) {
-      // Every row of a list begins alike: made once, copied for each row.
-      var t = document.createElement('div');
-      t.className = c.grid ? 'pg-row pg-far' : 'pg-row';
-      t.setAttribute('role', c.grid ? 'row' : 'option');
-      t.setAttribute('aria-selected', 'false');
-      if (c.checks && !c.grid) {
-        var box = document.createElement('span');
-        box.className = 'pg-box';
-        t.appendChild(box);
-      }
-      // A cell for each column of a grid, each with its text node, which the row's texts then
-      // only change.
-      for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
-        var cell = document.createElement('span');
-        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
-        if (c.grid) cell.setAttribute('role', 'gridcell');
-        cell.appendChild(document.createTextNode(''));
-        t.appendChild(cell);
-      }
-      c.rowTemplate = t;
-      c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
-    }
-    var r = c.rowTemplate.cloneNode(true);
-    r.cells = [];
-    for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
-      r.cells.push(n);
-    }
+    var r = Page.newRow(c);
     if (row >= c.list.length) {
       c.rows.appendChild(r);
       c.list.push(r);
@@ -343,74 +500,91 @@ mergeInto(LibraryManager.library, {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
     if (!r) return;
-    if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
-      c.el.removeAttribute('aria-activedescendant');
-    }
-    r.remove();
+    Page.dropRow(c, r);
     c.list.splice(row, 1);
     Page.refitLater(c);
   },
 
   web_clear_rows: function (handle) {
     var c = Page.control(handle);
-    if (!c) return;
-    // A list emptied is usually filled again at once: its new rows are built off the page and
-    // put in place in one go when the loop is idle again.
-    if (c.rows.isConnected) {
-      var fresh = c.rows.cloneNode(false);
-      c.rows.remove();
-      c.rows = fresh;
-      Page.later(c);
-    } else {
-      c.rows.textContent = '';
-    }
-    c.list = [];
-    c.el.removeAttribute('aria-activedescendant');
-    Page.refitLater(c);
+    if (c) Page.clearRows(c);
   },
 
-  web_set_cell_text: function (handle, row, column, text) {
+  web_set_cell_text: function (handle, row, column, text, textBytes) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (!r) return;
-    var cells = r.cells;
-    while (cells.length <= column) {
-      var cell = document.createElement('span');
-      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
-      if (c.grid) cell.setAttribute('role', 'gridcell');
-      r.appendChild(cell);
-      cells.push(cell);
-    }
-    var shown = Page.oneLine(UTF8ToString(text));
-    var cell = cells[column];
-    var node = cell.firstChild;
-    if (!node) cell.appendChild(document.createTextNode(shown));
-    else if (node.data !== shown) node.data = shown;
-    else return;
-    if (c.grid) {
-      cell.textWidth = Page.textWidth(c, shown);
-      Page.fitCell(c, cell, column);
-    }
+    if (r) Page.setCell(c, r, column, Page.oneLine(Page.decode(text, textBytes)));
   },
 
   web_set_row_state: function (handle, row, checked, selected, focused) {
     var c = Page.control(handle);
     var r = c && Page.rowEl(c, row);
-    if (!r) return;
-    if (checked >= 0 && !c.grid) Page.setAttr(r, 'aria-checked', checked ? 'true' : 'false');
-    else r.removeAttribute('aria-checked');
-    Page.setAttr(r, 'aria-selected', selected ? 'true' : 'false');
-    var was = r.classList.contains('pg-focus');
-    if (focused && !was) {
-      r.classList.add('pg-focus');
-      r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
-      // Scrolled into view by flush, when the event is over.
-      Page.later(c);
-    } else if (!focused && was) {
-      r.classList.remove('pg-focus');
-      if (c.el.getAttribute('aria-activedescendant') === r.id) c.el.removeAttribute('aria-activedescendant');
-      r.removeAttribute('id');
+    if (r) Page.setRowState(c, handle, r, checked, selected, focused);
+  },
+
+  // A list's rows drawn again in one pass: rows holds the new row count, the old one and the
+  // texts per new row, then for each row the old row kept there (-1: a new row) and its state
+  // (check box + 1, 4 selected, 8 focused, 16 drawn again), and for a new row the lengths of
+  // its texts, which follow one another in texts. New rows between two kept ones go in
+  // together; the rows not kept go.
+  web_refill_rows: function (handle, rows, texts, textBytes) {
+    var c = Page.control(handle);
+    if (!c) return;
+    var at = rows >> 2;
+    var count = HEAP32[at], columns = HEAP32[at + 2];
+    at += 3;
+    var kept = false;
+    for (var k = 0, p = at; k < count && !kept; k++) {
+      kept = HEAP32[p] >= 0;
+      p += kept ? 2 : 2 + columns;
     }
+    // Nothing stays: the list is built anew.
+    if (!kept && c.list.length) Page.clearRows(c);
+    var old = c.list;
+    var all = Page.decode(texts, textBytes);
+    var pos = 0;
+    var list = new Array(count);
+    var next = 0; // the first old row neither kept nor gone yet
+    var batch = null;
+    for (var i = 0; i < count; i++) {
+      var from = HEAP32[at], state = HEAP32[at + 1];
+      at += 2;
+      var r;
+      if (from < 0) {
+        var shown = new Array(columns);
+        for (var col = 0; col < columns; col++) {
+          var n = HEAP32[at++];
+          shown[col] = Page.oneLine(all.substr(pos, n));
+          pos += n;
+        }
+        r = Page.takeSpare(c, shown);
+        if (!r) {
+          r = Page.newRow(c);
+          for (col = 0; col < columns; col++) {
+            if (shown[col] || col === 0) Page.setCell(c, r, col, shown[col]);
+          }
+        }
+        if (!batch) batch = document.createDocumentFragment();
+        batch.appendChild(r);
+      } else {
+        r = old[from];
+        for (; next < from; next++) Page.dropRow(c, old[next], columns);
+        next = from + 1;
+        if (batch) {
+          c.rows.insertBefore(batch, r);
+          batch = null;
+        }
+      }
+      if (state & 16) {
+        Page.setRowState(c, handle, r, (state & 3) - 1, (state & 4) !== 0, (state & 8) !== 0);
+      }
+      list[i] = r;
+    }
+    for (; next < old.length; next++) Page.dropRow(c, old[next], columns);
+    if (batch) c.rows.appendChild(batch);
+    c.list = list;
+    if (c.grid) Page.later(c);
+    Page.refitLater(c);
   },
 
   // How the list is scrolled: whole rows per page (per column in list mode), the top row and
