@@ -20,7 +20,7 @@ std::string ReadAllBytes(CFile& file) {
 }
 
 std::string DescribeFailure(const CFileException& error) {
-    return error.m_lOsError != 0 ? CFileException::OsErrorText(error.m_lOsError).str()
+    return error.m_lOsError != 0 ? std::string(CFileException::OsErrorText(error.m_lOsError).str())
                                  : "unknown cause";
 }
 

@@ -3,7 +3,7 @@
 #include "RuneData.h"
 #include "RuneNameIndex.h"
 
-#include <string>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -38,11 +38,18 @@ bool TakeBufferedDescription(CFile& file, CString& strText) {
             // The blank line's CR and the byte after it are taken too.
             if (nCR + 3 >= bytes.size())
                 return false;
-            std::string text(bytes.substr(0, nCR));
+            // The file's own buffer is changed where it lies and the text shares it; bytes that
+            // are not the file's are copied first.
+            char* pBuffer = file.BufferedToChange();
+            char* pText = pBuffer ? pBuffer : strText.GetBufferSetLength(static_cast<int>(nCR));
+            if (!pBuffer)
+                std::memcpy(pText, bytes.data(), nCR);
             for (size_t i = 0; i < nLineEnds; ++i)
-                text[lineEnds[i] + 1] = '\n';
-            strText = CString(std::move(text));
-            file.TakeBuffered(nCR + 4);
+                pText[lineEnds[i] + 1] = '\n';
+            if (pBuffer)
+                strText = file.TakeBufferedText(nCR, nCR + 4);
+            else
+                file.TakeBuffered(nCR + 4);
             return true;
         }
         lineEnds[nLineEnds++] = nCR;

@@ -54,9 +54,10 @@ inline bool TakeBufferedLine(CFile& file, std::string_view& line) {
 }
 
 inline CString ReadLine(CFile& file) {
-    std::string_view line;
-    if (TakeBufferedLine(file, line)) [[likely]]
-        return {line};
+    const std::string_view bytes = file.Buffered();
+    if (const size_t nCR = bytes.find(CR); nCR != std::string_view::npos && nCR + 1 < bytes.size())
+        [[likely]]
+        return file.TakeBufferedText(nCR, nCR + 2);
     CString strText;
     AppendLine(file, strText);
     return strText;

@@ -34,7 +34,7 @@ CFile::~CFile() {
 }
 
 std::string CFile::HostPath(const CString& strPath) {
-    return os::HostPath(strPath.str());
+    return os::HostPath(std::string(strPath.str()));
 }
 
 BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError) {
@@ -63,11 +63,14 @@ BOOL CFile::Open(const CString& strPath, UINT nOpenFlags, CFileException* pError
     m_nBufferPos = m_nBufferEnd = 0;
     // A small file needs no more buffer than its length (and one byte to see its end); one that
     // says it is empty may hold text all the same (a /proc file), and is read in full runs.
-    if (m_bBuffered)
-        m_buffer.resize(m_nLength == 0
-                            ? kBufferSize
-                            : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1)));
-    m_pBuffer = m_buffer.data();
+    if (m_bBuffered) {
+        m_nOwnBufferSize =
+            m_nLength == 0 ? kBufferSize
+                           : static_cast<size_t>(std::min<ULONGLONG>(kBufferSize, m_nLength + 1));
+        MakeOwnBuffer(m_nOwnBufferSize);
+    }
+    m_bShareTexts = m_bBuffered && m_nLength > 0 && m_nLength < m_nOwnBufferSize;
+    m_pBuffer = m_pOwnBuffer;
     return TRUE;
 }
 
@@ -83,6 +86,13 @@ void CFile::OpenBytes(std::string_view bytes, const CString& strPath) {
     m_nBufferPos = 0;
     m_nBufferEnd = std::min(bytes.size(), kMemoryWindow);
     m_nSystemOffset = m_nBufferEnd;
+}
+
+void CFile::MakeOwnBuffer(size_t nSize) {
+    // Not zeroed: zeroing a buffer the size of a small file cost as much as reading it.
+    m_strOwnBuffer.Empty();
+    m_pOwnBuffer = m_strOwnBuffer.GetBufferSetLength(static_cast<int>(nSize));
+    m_bBufferShared = false;
 }
 
 UINT CFile::ReadDirect(void* pBuffer, UINT nCount) {
@@ -105,8 +115,16 @@ bool CFile::Refill() {
         m_nSystemOffset += m_nBufferEnd;
         return m_nBufferEnd > 0;
     }
+    // Texts taken from the buffer keep its bytes: the next ones go to a new one. Only the first
+    // read of the file is shared: a file that grew while read may be of any length.
+    if (m_nSystemOffset > 0)
+        m_bShareTexts = false;
+    if (m_bBufferShared) {
+        MakeOwnBuffer(m_nOwnBufferSize);
+        m_pBuffer = m_pOwnBuffer;
+    }
     m_nBufferPos = 0;
-    m_nBufferEnd = ReadDirect(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+    m_nBufferEnd = ReadDirect(m_pOwnBuffer, static_cast<UINT>(m_nOwnBufferSize));
     return m_nBufferEnd > 0;
 }
 
@@ -166,8 +184,11 @@ void CFile::Close() {
     m_file = os::kNoFile;
     m_bInMemory = false;
     m_bytes = {};
-    m_buffer.clear();
-    m_buffer.shrink_to_fit();
+    m_strOwnBuffer.Empty();
+    m_pOwnBuffer = nullptr;
+    m_nOwnBufferSize = 0;
+    m_bBufferShared = false;
+    m_bShareTexts = false;
     m_pBuffer = nullptr;
     m_nBufferPos = m_nBufferEnd = 0;
 }

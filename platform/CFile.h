@@ -6,9 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 // A file opened for reading. Paths use the platform's rules: '\' and '/' both separate folders,
 // and a relative path starts from the current directory. Reads go through an internal buffer
@@ -74,6 +72,26 @@ public:
         m_nBufferPos += nCount;
         m_nPosition += nCount;
     }
+    // The bytes at hand (Buffered), for a reader to change before it takes them with
+    // TakeBufferedText; null when none are at hand or they are not the file's own (OpenBytes).
+    [[nodiscard]] char* BufferedToChange() {
+        return m_bInMemory || m_nBufferPos == m_nBufferEnd ? nullptr : m_pOwnBuffer + m_nBufferPos;
+    }
+    // Takes nTaken of the bytes at hand and returns the first nCount of them (nCount < nTaken,
+    // so that a line's end is taken with it) as a text. From a small file, read whole in one go,
+    // a long one shares the buffer rather than being copied: the file's bytes are then held
+    // once, and never more than once however its texts lie.
+    CString TakeBufferedText(size_t nCount, size_t nTaken) {
+        CString strText;
+        if (m_bShareTexts && nCount > CString::kInlineLength) {
+            strText = m_strOwnBuffer.ShareRun(m_nBufferPos, nCount);
+            m_bBufferShared = true;
+        } else {
+            strText = CString(std::string_view(m_pBuffer + m_nBufferPos, nCount));
+        }
+        TakeBuffered(nTaken);
+        return strText;
+    }
 
     [[nodiscard]] ULONGLONG GetLength() const { return m_nLength; }
     [[nodiscard]] ULONGLONG GetPosition() const { return m_nPosition; }
@@ -107,6 +125,7 @@ private:
     }
     UINT ReadDirect(void* pBuffer, UINT nCount);
     bool Refill();
+    void MakeOwnBuffer(size_t nSize);
 
     // The operating system's handle of the open file, -1 when none.
     std::intptr_t m_file = -1;
@@ -116,8 +135,17 @@ private:
     ULONGLONG m_nPosition = 0;
     // How many bytes came from the operating system so far.
     ULONGLONG m_nSystemOffset = 0;
-    std::vector<char> m_buffer;
-    // The bytes being taken: m_buffer's, or a window onto the caller's bytes (OpenBytes).
+    // The buffer the system reads into, held as a text so that texts taken from it can share it
+    // (TakeBufferedText). Its bytes are left unset when made: they are always read into before
+    // they are read. Once a text shares it, the next read goes to a new one.
+    CString m_strOwnBuffer;
+    char* m_pOwnBuffer = nullptr;
+    size_t m_nOwnBufferSize = 0;
+    bool m_bBufferShared = false;
+    // Whether texts taken may share the buffer: only while it holds the first read of a file
+    // that fits in it.
+    bool m_bShareTexts = false;
+    // The bytes being taken: m_pOwnBuffer's, or a window onto the caller's bytes (OpenBytes).
     const char* m_pBuffer = nullptr;
     bool m_bInMemory = false;
     std::string_view m_bytes;

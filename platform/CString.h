@@ -1,30 +1,68 @@
 #pragma once
 
 #include <compare>
-#include <memory>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 // An 8-bit string held by value. It keeps every byte as given (NUL and 0xFF included) and
-// compares byte for byte: no locale, no case folding, no trimming. Copies share the bytes until
-// one of them changes, so that a text as long as its file is held once however many records,
-// rows and windows hold it.
+// compares byte for byte: no locale, no case folding, no trimming.
+//
+// Sixteen bytes on every target. A text of up to kInlineLength bytes lives in the object itself,
+// so names cost no allocation and a copy is a copy of the object. A longer one lives in one
+// counted block that copies share until one of them changes, so that a text as long as its file
+// is held once however many records, rows and windows hold it. The count is a plain one: the
+// layer and everything it runs run on one thread.
 class CString {
 public:
-    CString() = default;
-    CString(const char* psz) : CString(std::string(psz ? psz : "")) {}
-    CString(const char* p, int nLength) : CString(std::string(p, nLength > 0 ? nLength : 0)) {}
-    CString(std::string s)
-        : m_pText(s.empty() ? nullptr : std::make_shared<std::string>(std::move(s))) {}
-    CString(std::string_view s) : CString(std::string(s)) {}
+    // The most bytes held in the object itself.
+    static constexpr size_t kInlineLength = 15;
 
-    [[nodiscard]] int GetLength() const { return static_cast<int>(str().size()); }
+    CString() noexcept { SetEmpty(); }
+    CString(const char* psz) : CString(std::string_view(psz ? psz : "")) {}
+    CString(const char* p, int nLength)
+        : CString(
+              std::string_view(p ? p : "", p && nLength > 0 ? static_cast<size_t>(nLength) : 0)) {}
+    CString(const std::string& s) : CString(std::string_view(s)) {}
+    CString(std::string_view s) { Assign(s.data(), s.size()); }
+
+    CString(const CString& other) noexcept {
+        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        if (IsLong())
+            ++GetBlock()->nRefs;
+    }
+    CString(CString&& other) noexcept {
+        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        other.SetEmpty();
+    }
+    CString& operator=(const CString& other) noexcept {
+        if (this != &other) {
+            if (other.IsLong())
+                ++other.GetBlock()->nRefs;
+            Release();
+            std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        }
+        return *this;
+    }
+    CString& operator=(CString&& other) noexcept {
+        if (this != &other) {
+            Release();
+            std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+            other.SetEmpty();
+        }
+        return *this;
+    }
+    ~CString() { Release(); }
+
+    [[nodiscard]] int GetLength() const { return static_cast<int>(Size()); }
     // The length the text can grow to without being moved.
-    [[nodiscard]] size_t GetAllocLength() const { return str().capacity(); }
-    [[nodiscard]] bool IsEmpty() const { return str().empty(); }
-    [[nodiscard]] const char* GetString() const { return str().c_str(); }
-    [[nodiscard]] const std::string& str() const { return m_pText ? *m_pText : NoText(); }
-    [[nodiscard]] char GetAt(int nIndex) const { return str().at(static_cast<size_t>(nIndex)); }
+    [[nodiscard]] size_t GetAllocLength() const { return IsLong() ? LongRoom() : kInlineLength; }
+    [[nodiscard]] bool IsEmpty() const { return Size() == 0; }
+    // The bytes, always followed by a NUL that is not part of them.
+    [[nodiscard]] const char* GetString() const { return Data(); }
+    [[nodiscard]] std::string_view str() const { return {Data(), Size()}; }
+    [[nodiscard]] char GetAt(int nIndex) const;
     [[nodiscard]] char operator[](int nIndex) const { return GetAt(nIndex); }
 
     // Index of the first match at or after nStart, or -1.
@@ -42,49 +80,50 @@ public:
     // ASCII letters folded, every other byte as it is.
     [[nodiscard]] int CompareNoCase(const CString& other) const;
 
-    void Empty() { m_pText.reset(); }
-    void Preallocate(int nLength) { Own().reserve(nLength > 0 ? nLength : 0); }
-    // Gives back the room beyond the length that growing in runs may have left.
-    void FreeExtra() {
-        if (m_pText && m_pText.use_count() == 1)
-            m_pText->shrink_to_fit();
+    void Empty() noexcept {
+        Release();
+        SetEmpty();
     }
+    // Room for nLength bytes in a block of this string's own.
+    void Preallocate(int nLength);
+    // Gives back the room beyond the length that growing in runs may have left.
+    void FreeExtra();
+    // Makes the text nLength bytes long in bytes of its own and returns them for the caller to
+    // write: the bytes it had are kept up to the new length, any more are unset. Valid until the
+    // string next changes.
+    char* GetBufferSetLength(int nLength);
 
-    // Appends nLength bytes as they are, NUL bytes included.
+    // The nCount bytes at nFirst as a text, sharing this string's block rather than copying them
+    // when they are long: for a reader taking texts from a buffer it fills. The byte after them
+    // must lie in this string and becomes the NUL that ends them, so it is the caller's to give
+    // up, and so are the bytes themselves: this string must not change them after.
+    [[nodiscard]] CString ShareRun(size_t nFirst, size_t nCount);
+
+    // Appends nLength bytes as they are, NUL bytes included. The bytes may be this string's own.
     CString& Append(const char* p, int nLength) {
-        if (p && nLength > 0) {
-            std::string& text = Own();
-            const auto nAdded = static_cast<size_t>(nLength);
-            // A long run gets room for exactly what the text then holds, a long text an eighth
-            // more: doubling would leave as much again unused, and a text may be as long as its
-            // file.
-            const size_t nNeeded = text.size() + nAdded;
-            if (nNeeded > text.capacity() && nNeeded >= kLongRun)
-                GrowTo(text, nAdded >= kLongRun ? nNeeded : nNeeded + text.size() / 8);
-            text.append(p, nAdded);
-        }
+        if (p && nLength > 0)
+            AppendBytes(p, static_cast<size_t>(nLength));
         return *this;
     }
 
     CString& operator+=(char ch) {
-        std::string& text = Own();
-        // A long text grows by an eighth, not by doubling: its next run may need no more.
-        if (text.size() == text.capacity() && text.size() >= kLongRun)
-            GrowTo(text, text.size() + text.size() / 8);
-        text.push_back(ch);
+        const size_t nSize = Size();
+        if (!IsLong() && nSize < kInlineLength) [[likely]] {
+            m_raw[nSize] = static_cast<unsigned char>(ch);
+            SetInlineSize(nSize + 1);
+            return *this;
+        }
+        AppendBytes(&ch, 1);
         return *this;
     }
     CString& operator+=(const CString& other) {
-        if (!other.IsEmpty()) {
-            // Read before this one changes: other may be this, or share its bytes.
-            const std::shared_ptr<std::string> pKeep = other.m_pText;
-            Own() += *pKeep;
-        }
+        if (!other.IsEmpty())
+            AppendBytes(other.Data(), other.Size());
         return *this;
     }
     CString& operator+=(const char* psz) {
         if (psz && *psz)
-            Own() += psz;
+            AppendBytes(psz, std::strlen(psz));
         return *this;
     }
 
@@ -93,9 +132,16 @@ public:
     friend CString operator+(const char* lhs, const CString& rhs) { return CString(lhs) += rhs; }
 
     friend bool operator==(const CString& a, const CString& b) {
-        return a.m_pText == b.m_pText || a.str() == b.str();
+        const size_t nSize = a.Size();
+        if (nSize != b.Size())
+            return false;
+        const char* pA = a.Data();
+        const char* pB = b.Data();
+        return pA == pB || std::memcmp(pA, pB, nSize) == 0;
     }
-    friend bool operator==(const CString& a, const char* b) { return a.str() == (b ? b : ""); }
+    friend bool operator==(const CString& a, const char* b) {
+        return a.str() == std::string_view(b ? b : "");
+    }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) {
         // Byte order; spelt out because not every standard library has <=> on strings yet.
         const int nOrder = a.str().compare(b.str());
@@ -105,28 +151,91 @@ public:
     }
 
 private:
+    // The bytes of long texts, with room for nCapacity of them and a NUL after. A text may start
+    // further in (ShareRun); a NUL follows every text in it.
+    struct Block {
+        size_t nRefs;
+        size_t nCapacity;
+        [[nodiscard]] char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+    };
+
+    // The object's bytes. Inline: the text from byte 0, then a NUL, and in the last byte the room
+    // left (kInlineLength - length), which is itself the NUL of a full text. Long: the block's
+    // address from byte 0, the length in bytes kSizeAt.., where the text starts in the block in
+    // the three bytes from kOffsetAt, and kLongTag in the last byte.
+    static constexpr size_t kTagAt = 15;
+    static constexpr size_t kSizeAt = 8;
+    static constexpr size_t kOffsetAt = 12;
+    static constexpr size_t kMaxOffset = 0xFFFFFF;
+    static constexpr unsigned char kLongTag = 0x80;
     static constexpr size_t kLongRun = size_t{64} * 1024;
+    static constexpr size_t kMaxLength = 0x7FFFFFFF; // lengths are ints
 
-    // Exactly this much room: a reserve would round it up to twice the old.
-    static void GrowTo(std::string& text, size_t nRoom) {
-        std::string grown;
-        grown.reserve(nRoom);
-        grown += text;
-        text.swap(grown);
+    [[nodiscard]] bool IsLong() const { return (m_raw[kTagAt] & kLongTag) != 0; }
+    [[nodiscard]] Block* GetBlock() const {
+        std::uintptr_t nAddress = 0;
+        std::memcpy(&nAddress, m_raw, sizeof nAddress);
+        return reinterpret_cast<Block*>(nAddress);
+    }
+    [[nodiscard]] size_t Offset() const {
+        return m_raw[kOffsetAt] | (size_t{m_raw[kOffsetAt + 1]} << 8) |
+               (size_t{m_raw[kOffsetAt + 2]} << 16);
+    }
+    [[nodiscard]] size_t Size() const {
+        if (!IsLong())
+            return kInlineLength - m_raw[kTagAt];
+        std::uint32_t nSize = 0;
+        std::memcpy(&nSize, m_raw + kSizeAt, sizeof nSize);
+        return nSize;
+    }
+    // A long text's bytes.
+    [[nodiscard]] char* LongBytes() const { return GetBlock()->Bytes() + Offset(); }
+    [[nodiscard]] const char* Data() const {
+        return IsLong() ? LongBytes() : reinterpret_cast<const char*>(m_raw);
+    }
+    // Whether a long text may change its bytes in place, up to how many.
+    [[nodiscard]] bool IsAlone() const { return GetBlock()->nRefs == 1; }
+    [[nodiscard]] size_t LongRoom() const { return GetBlock()->nCapacity - Offset(); }
+
+    void SetEmpty() noexcept {
+        m_raw[0] = 0;
+        m_raw[kTagAt] = kInlineLength;
+    }
+    void SetInlineSize(size_t nSize) {
+        m_raw[nSize] = 0;
+        m_raw[kTagAt] = static_cast<unsigned char>(kInlineLength - nSize);
+    }
+    void SetLong(Block* pBlock, size_t nOffset, size_t nSize) {
+        const auto nAddress = reinterpret_cast<std::uintptr_t>(pBlock);
+        std::memcpy(m_raw, &nAddress, sizeof nAddress);
+        m_raw[kOffsetAt] = static_cast<unsigned char>(nOffset);
+        m_raw[kOffsetAt + 1] = static_cast<unsigned char>(nOffset >> 8);
+        m_raw[kOffsetAt + 2] = static_cast<unsigned char>(nOffset >> 16);
+        m_raw[kTagAt] = kLongTag;
+        SetLongSize(nSize);
+    }
+    void SetLongSize(size_t nSize) {
+        const auto n32 = static_cast<std::uint32_t>(nSize);
+        std::memcpy(m_raw + kSizeAt, &n32, sizeof n32);
+        LongBytes()[nSize] = '\0';
+    }
+    void Release() noexcept {
+        if (IsLong()) {
+            Block* pBlock = GetBlock();
+            if (--pBlock->nRefs == 0)
+                FreeBlock(pBlock);
+        }
     }
 
-    static const std::string& NoText() {
-        static const std::string kNone;
-        return kNone;
-    }
-    // The bytes to change, this string's own: shared ones are copied first.
-    std::string& Own() {
-        if (!m_pText)
-            m_pText = std::make_shared<std::string>();
-        else if (m_pText.use_count() > 1)
-            m_pText = std::make_shared<std::string>(*m_pText);
-        return *m_pText;
-    }
+    static Block* NewBlock(size_t nCapacity);
+    static void FreeBlock(Block* pBlock) noexcept;
+    void Assign(const char* p, size_t nSize);
+    void AppendBytes(const char* p, size_t nAdded);
+    // Moves the first nKept bytes into a block of its own with room for nCapacity bytes, and
+    // makes the text nSize bytes long.
+    void Reallocate(size_t nCapacity, size_t nKept, size_t nSize);
 
-    std::shared_ptr<std::string> m_pText; // null for the empty string
+    alignas(8) unsigned char m_raw[16];
 };
+
+static_assert(sizeof(CString) == 16);

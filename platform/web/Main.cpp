@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path executable = argc > 0 && argv[0] ? argv[0] : "";
     if (pApp->m_strAppName.IsEmpty())
         pApp->m_strAppName = CString(executable.stem().string());
-    pApp->m_strHelpFilePath = CString(FindHelpFile(executable, pApp->m_strAppName.str()));
+    pApp->m_strHelpFilePath =
+        CString(FindHelpFile(executable, std::string(pApp->m_strAppName.str())));
 
     for (;;) {
         AfxWinMain(argc, argv);

@@ -32,7 +32,7 @@ std::string Shown(const CString& text, TextLines lines = TextLines::Single) {
 // A caption without its marker, and where the marked letter stands in what is shown.
 std::string ShownCaption(const CString& caption, int& nMnemonicAt) {
     nMnemonicAt = -1;
-    const std::string& bytes = caption.str();
+    const std::string_view bytes = caption.str();
     for (size_t i = 0; i + 1 < bytes.size(); ++i) {
         if (bytes[i] != '&')
             continue;

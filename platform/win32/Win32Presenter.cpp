@@ -45,7 +45,7 @@ void Win32Presenter::EndModalLoop(CDialog& dlg) {
 
 void Win32Presenter::ShowHelp(const CString& strHelpFile) {
     if (!strHelpFile.IsEmpty())
-        native::OpenWithShell(strHelpFile.str());
+        native::OpenWithShell(std::string(strHelpFile.str()));
 }
 
 Win32DialogView* Win32Presenter::RunOf(const CWnd* pWnd) const {

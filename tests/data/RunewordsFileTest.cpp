@@ -37,7 +37,7 @@ class RunewordsFile : public ::testing::TestWithParam<RunewordsCase> {};
 std::string RuneOrder(const CRuneData& data, const std::vector<int>& runes) {
     std::string order;
     for (size_t s = 0; s < runes.size() && runes[s] != -1; ++s)
-        order += (s > 0 ? " " : "") + data.GetRuneName(runes[s]).str();
+        order += (s > 0 ? " " : "") + std::string(data.GetRuneName(runes[s]).str());
     return order;
 }
 

@@ -21,7 +21,7 @@ TEST(SampleData, EveryRecordIsValidAndFillsTheCapacity) {
         EXPECT_FALSE(name.IsEmpty()) << i;
         EXPECT_EQ(name.Find(' '), -1) << i;
         EXPECT_LE(name.GetLength(), 4) << name.str();
-        runes.insert(name.str());
+        runes.emplace(name.str());
     }
     EXPECT_EQ(runes.size(), 33u);
 

@@ -1,4 +1,5 @@
 #include "CFile.h"
+#include "FaultInjection.h"
 #include "NonRegularFile.h"
 #include "TempDir.h"
 
@@ -126,6 +127,117 @@ TEST(CFile, ReadUntilTakesWhatOneByteReadsTake) {
             EXPECT_EQ(file.GetPosition(), file.GetLength()) << c.name;
         }
     }
+}
+
+// Every line of the file, taken as the data readers take them: in one step where a line and its
+// end are at hand, else in runs.
+void TakeLines(CFile& file, std::vector<CString>& lines) {
+    for (;;) {
+        const std::string_view bytes = file.Buffered();
+        if (const size_t nCR = bytes.find('\r');
+            nCR != std::string_view::npos && nCR + 1 < bytes.size()) {
+            lines.push_back(file.TakeBufferedText(nCR, nCR + 2));
+            continue;
+        }
+        CString strLine;
+        const bool bEnded = file.ReadUntil('\r', strLine);
+        char ch = 0;
+        if (bEnded)
+            file.Read(&ch, 1);
+        if (!bEnded && strLine.IsEmpty())
+            return;
+        lines.push_back(strLine);
+    }
+}
+
+// Texts taken from the buffer, which they may share, keep their bytes whatever happens to the
+// file and the buffer after: the next reads, a refill, a change to another text, the file
+// closed, the caller's bytes overwritten.
+TEST(CFile, TextsTakenFromTheBufferKeepTheirBytes) {
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) {
+        lines.push_back(
+            std::string(static_cast<size_t>(i * 37 % 90), static_cast<char>('a' + i % 26)) +
+            std::string("\0\xFF", 2) + std::to_string(i));
+        bytes += lines.back() + "\r\n";
+    }
+    struct Case {
+        const char* name;
+        size_t nLines; // a small file is read whole at once, a large one in refills
+        bool bInMemory;
+    } const cases[] = {{"Small", 40, false}, {"Large", 5000, false}, {"InMemory", 5000, true}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::string fileBytes;
+        for (size_t i = 0; i < c.nLines; ++i)
+            fileBytes += lines[i] + "\r\n";
+        const auto path = dir.Write(c.name, fileBytes);
+        std::vector<CString> taken;
+        {
+            CFile file;
+            if (c.bInMemory) {
+                file.OpenBytes(fileBytes, c.name);
+                EXPECT_EQ(file.BufferedToChange(), nullptr) << c.name;
+            } else {
+                ASSERT_TRUE(file.Open(path.string(), CFile::modeRead)) << c.name;
+            }
+            TakeLines(file, taken);
+            file.Close();
+        }
+        fileBytes.assign(fileBytes.size(), '#');
+        ASSERT_EQ(taken.size(), c.nLines) << c.name;
+        const CString before = taken[3];
+        taken[3] += taken[4];
+        taken[4] += 'x';
+        for (size_t i = 0; i < c.nLines; ++i) {
+            const std::string expected =
+                i == 3 ? lines[3] + lines[4] : (i == 4 ? lines[4] + "x" : lines[i]);
+            ASSERT_EQ(taken[i].str(), expected) << c.name << " line " << i;
+            ASSERT_EQ(taken[i].GetString()[expected.size()], '\0') << c.name << " line " << i;
+        }
+        EXPECT_EQ(before.str(), lines[3]) << c.name;
+    }
+}
+
+// Bytes changed where they lie before they are taken are what the text holds; the bytes after
+// it are still read as they are in the file.
+TEST(CFile, BytesChangedInTheBufferAreTheTextTaken) {
+    TempDir dir;
+    const auto path =
+        dir.Write("lines.txt", "first line of the file\r\nsecond line of the file\r\n");
+    CFile file;
+    ASSERT_TRUE(file.Open(path.string(), CFile::modeRead));
+    EXPECT_EQ(file.BufferedToChange(), nullptr);
+    char ch = 0;
+    ASSERT_EQ(file.Read(&ch, 1), 1u);
+    char* pBytes = file.BufferedToChange();
+    ASSERT_NE(pBytes, nullptr);
+    pBytes[0] = 'I';
+    const CString strFirst = file.TakeBufferedText(21, 23);
+    std::vector<CString> rest;
+    TakeLines(file, rest);
+    file.Close();
+    EXPECT_EQ(strFirst, "Irst line of the file");
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0], "second line of the file");
+}
+
+// A read that fails after texts were taken from the first one leaves them as they were.
+TEST(CFile, AFailedReadLeavesTheTextsTakenBefore) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += "a line long enough to be shared " + std::to_string(i) + "\r\n";
+    const auto path = dir.Write("lines.txt", bytes);
+    CFile file;
+    ASSERT_TRUE(file.Open(path.string(), CFile::modeRead));
+    const CReadFaultScope fault(path.string(), 200);
+    std::vector<CString> taken;
+    EXPECT_THROW(TakeLines(file, taken), CFileException);
+    ASSERT_GE(taken.size(), 4u);
+    for (size_t i = 0; i < taken.size(); ++i)
+        EXPECT_EQ(taken[i].str(), "a line long enough to be shared " + std::to_string(i)) << i;
 }
 
 } // namespace

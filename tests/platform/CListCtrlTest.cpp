@@ -114,7 +114,7 @@ TEST_F(ListControl, SortedListPlacesRowsWithoutCaseThenByBytes) {
     CListCtrl& list = Fill(kSortedList, {"helm", "Axe", "", "axe", "Bow", "Helm", ""});
     std::vector<std::string> rows;
     for (int i = 0; i < list.GetItemCount(); ++i)
-        rows.push_back(list.GetItemText(i, 0).str());
+        rows.emplace_back(list.GetItemText(i, 0).str());
     EXPECT_EQ(rows, (std::vector<std::string>{"", "", "Axe", "axe", "Bow", "Helm", "helm"}));
 }
 

@@ -43,7 +43,8 @@ protected:
 
     [[nodiscard]] int ShownWidth(int column) { return WordView().columnWidth(column); }
     [[nodiscard]] int TextWidth(const CString& text) {
-        return WordView().fontMetrics().horizontalAdvance(QString::fromStdString(text.str()));
+        return WordView().fontMetrics().horizontalAdvance(
+            QString::fromStdString(std::string(text.str())));
     }
     [[nodiscard]] int WidestText(int column) {
         int widest = 0;

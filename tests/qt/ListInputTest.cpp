@@ -139,7 +139,7 @@ TEST_F(ListInput, SelectingARunewordShowsItsDescriptionCentredLineByLine) {
     QTextDocument& document = *DescriptionBox().document();
     EXPECT_EQ(document.blockCount(), 2) << "CR LF is a line break";
     EXPECT_EQ(document.toPlainText().toStdString(),
-              QString::fromStdString(info.strDescription.str())
+              QString::fromStdString(std::string(info.strDescription.str()))
                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                   .toStdString());
     // Each line stands in the middle of the box.

@@ -99,7 +99,7 @@ protected:
     std::vector<std::string> Listed() {
         std::vector<std::string> names;
         for (int row = 0; row < Words().GetItemCount(); ++row)
-            names.push_back(Words().GetItemText(row, 0).str());
+            names.emplace_back(Words().GetItemText(row, 0).str());
         return names;
     }
     // What the runeword view shows in its first column, row by row.
@@ -110,7 +110,9 @@ protected:
             names.push_back(model.index(row, 0).data().toString().toStdString());
         return names;
     }
-    std::string Description() { return dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str(); }
+    std::string Description() {
+        return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str());
+    }
 
     TempDir dir;
     std::optional<CurrentDirScope> cwd;

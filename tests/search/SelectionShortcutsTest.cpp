@@ -60,7 +60,7 @@ protected:
     Names CheckedNames() {
         Names names;
         for (int row : CheckedRows(Items()))
-            names.push_back(Items().GetItemText(row, 0).str());
+            names.emplace_back(Items().GetItemText(row, 0).str());
         return names;
     }
 };

@@ -21,7 +21,7 @@ CListCtrl& SoakRules::List(int nID) const {
 }
 
 std::string SoakRules::Description() const {
-    return m_dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str();
+    return std::string(m_dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str());
 }
 
 std::string SoakRules::DescriptionOfRow(int row) const {
@@ -96,8 +96,9 @@ void SoakRules::CheckEverything(const std::string& strWhen) {
     const std::vector<reference::ListedRow> expected = reference::Listed(m_data, checks);
     std::vector<reference::ListedRow> listed;
     for (int row = 0; row < words.GetItemCount(); ++row)
-        listed.push_back({words.GetItemText(row, 0).str(), words.GetItemText(row, 1).str(),
-                          words.GetItemText(row, 2).str()});
+        listed.push_back({std::string(words.GetItemText(row, 0).str()),
+                          std::string(words.GetItemText(row, 1).str()),
+                          std::string(words.GetItemText(row, 2).str())});
     EXPECT_TRUE(listed == expected) << strWhen << ": " << listed.size() << " rows listed, "
                                     << expected.size() << " by the rules";
 

@@ -33,7 +33,7 @@ constexpr int kEventsBetweenFullChecks = 100;
 class SoakPresenter : public QtPresenter {
 public:
     int MessageBox(CWnd*, const CString& strText, const CString&, UINT) override {
-        boxes.push_back(strText.str());
+        boxes.emplace_back(strText.str());
         return IDOK;
     }
     void ShowHelp(const CString&) override {}

@@ -71,7 +71,9 @@ protected:
     CListCtrl& Runes() { return List(IDC_RUNE_LIST); }
     CListCtrl& Items() { return List(IDC_ITEM_LIST); }
     CListCtrl& Words() { return List(IDC_RUNEWORD_LIST); }
-    std::string Description() { return dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str(); }
+    std::string Description() {
+        return std::string(dlg.GetDlgItem(IDC_DESCRIPTION)->GetWindowText().str());
+    }
 
     int ItemRow(const std::string& text) {
         for (int row = 0; row < Items().GetItemCount(); ++row) {
@@ -97,7 +99,7 @@ protected:
     std::vector<std::string> Listed() {
         std::vector<std::string> names;
         for (int row = 0; row < Words().GetItemCount(); ++row)
-            names.push_back(Words().GetItemText(row, 0).str());
+            names.emplace_back(Words().GetItemText(row, 0).str());
         return names;
     }
     std::vector<int> CheckedRows(CListCtrl& list) {

@@ -35,7 +35,7 @@ public:
     RecordingPresenter& operator=(const RecordingPresenter&) = delete;
 
     int MessageBox(CWnd*, const CString& strText, const CString& strCaption, UINT nType) override {
-        boxes.push_back({strCaption.str(), strText.str(), nType});
+        boxes.push_back({std::string(strCaption.str()), std::string(strText.str()), nType});
         return IDOK;
     }
     void RunModalLoop(CDialog& dlg) override {
@@ -47,7 +47,9 @@ public:
             unendedLoops++;
     }
     void EndModalLoop(CDialog&) override { ++endRequests; }
-    void ShowHelp(const CString& strHelpFile) override { helpFiles.push_back(strHelpFile.str()); }
+    void ShowHelp(const CString& strHelpFile) override {
+        helpFiles.emplace_back(strHelpFile.str());
+    }
 
     std::vector<Box> boxes;
     std::vector<std::string> helpFiles;

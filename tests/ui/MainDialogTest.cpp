@@ -173,7 +173,7 @@ TEST_F(Application, RunsTheDialogModallyAndEndsWithoutAMainWindow) {
         modal.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ALL_ITEMS, BN_CLICKED), 0);
         auto& words = *static_cast<CListCtrl*>(modal.GetDlgItem(IDC_RUNEWORD_LIST));
         for (int row = 0; row < words.GetItemCount(); ++row)
-            seen.push_back(words.GetItemText(row, 0).str());
+            seen.emplace_back(words.GetItemText(row, 0).str());
         modal.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     };
     EXPECT_FALSE(AfxGetApp()->InitInstance());

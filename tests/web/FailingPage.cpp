@@ -99,7 +99,7 @@ private:
         CListCtrl& list = List(kKinds);
         std::map<std::string, UINT> states;
         for (int nRow = 0; nRow < list.GetItemCount(); ++nRow) {
-            states[list.GetItemText(nRow, 0).str()] =
+            states[std::string(list.GetItemText(nRow, 0).str())] =
                 list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED) |
                 (list.GetCheck(nRow) == TRUE ? kTicked : 0);
         }

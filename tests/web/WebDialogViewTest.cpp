@@ -215,14 +215,14 @@ TEST_F(WebDialog, AListFilledAgainWithRowsGoneAndNewDrawsOnlyThose) {
     CListCtrl& items = List(IDC_ITEM_LIST);
     std::vector<std::string> names;
     for (int row = 0; row < items.GetItemCount(); ++row)
-        names.push_back(items.GetItemText(row, 0).str());
+        names.emplace_back(items.GetItemText(row, 0).str());
     const auto isGone = [&](const std::string& name) {
         const auto at = std::find(names.begin(), names.end(), name) - names.begin();
         return at % 3 == 1;
     };
     Press(kItems, 3, true); // ticked
     Press(kItems, 5, false);
-    const std::string focusedName = items.GetItemText(5, 0).str();
+    const std::string focusedName(items.GetItemText(5, 0).str());
     ASSERT_FALSE(isGone(focusedName));
     std::vector<std::pair<std::string, UINT>> kept;
     for (int row = 0; row < items.GetItemCount(); ++row) {

@@ -12,7 +12,7 @@ std::string FirstLine(const std::string& path) {
         return "(not opened)";
     CString strLine;
     file.ReadUntil('\r', strLine);
-    return strLine.str();
+    return std::string(strLine.str());
 }
 
 std::vector<std::string> CaseMatches(const std::string& path) {
@@ -24,7 +24,7 @@ std::string WholeFile(const std::string& path) {
     CString strText;
     if (file.Open(CString(path), CFile::modeRead))
         file.ReadUntil('\0', strText);
-    return strText.str();
+    return std::string(strText.str());
 }
 
 std::string ExecutableFolder() {

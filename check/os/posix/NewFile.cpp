@@ -11,7 +11,8 @@ namespace check {
 namespace {
 
 std::string Reason(int error) {
-    return error == EEXIST ? "the file exists already" : CFileException::OsErrorText(error).str();
+    return error == EEXIST ? "the file exists already"
+                           : std::string(CFileException::OsErrorText(error).str());
 }
 
 } // namespace

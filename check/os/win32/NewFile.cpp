@@ -17,11 +17,11 @@ std::string Reason(DWORD error) {
     case ERROR_ALREADY_EXISTS:
         return "the file exists already";
     case ERROR_PATH_NOT_FOUND:
-        return CFileException::OsErrorText(ENOENT).str();
+        return std::string(CFileException::OsErrorText(ENOENT).str());
     case ERROR_ACCESS_DENIED:
-        return CFileException::OsErrorText(EACCES).str();
+        return std::string(CFileException::OsErrorText(EACCES).str());
     default:
-        return CFileException::OsErrorText(EIO).str();
+        return std::string(CFileException::OsErrorText(EIO).str());
     }
 }
 
