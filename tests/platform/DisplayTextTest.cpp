@@ -6,6 +6,7 @@
 
 namespace {
 
+// Bytes and the characters a presenter shows of them.
 struct Decoding {
     const char* name;
     std::string bytes;
@@ -84,25 +85,14 @@ TEST(DisplayText, EncodesToCodePage1252ExactlyWhatItDecodesFrom) {
         EXPECT_EQ(ToCp1252(std::u32string(U"a") + none), std::nullopt) << int(none);
 }
 
-struct ShownCase {
-    const char* name;
-    std::string bytes;
-    TextLines lines;
-    std::u32string shown;
-};
-
-void PrintTo(const ShownCase& value, std::ostream* pOut) {
-    *pOut << value.name;
-}
-
 const size_t kMax = kMaxShownChars;
 const std::u32string kCut(1, kShownTextCut);
 
-class ShownTexts : public ::testing::TestWithParam<ShownCase> {};
+class ShownTexts : public ::testing::TestWithParam<Decoding> {};
 
 // A presenter lays out a bounded part of any text; a part that is all there is shows whole.
 TEST_P(ShownTexts, AreTheFirstCharactersThenAnEllipsis) {
-    const ShownCase& c = GetParam();
+    const Decoding& c = GetParam();
     EXPECT_EQ(ShownText(c.bytes, c.lines), c.shown);
     EXPECT_EQ(ShownUtf8(c.bytes, c.lines), ToUtf8(c.shown));
 }
@@ -120,21 +110,21 @@ TEST(ShownText, IsDecidedByTheShownPartAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Bytes, ShownTexts,
     ::testing::Values(
-        ShownCase{"ShortIsWhole", "Dern", kSingle, U"Dern"},
-        ShownCase{"AtTheBoundIsWhole", std::string(kMax, 'A'), kSingle, std::u32string(kMax, U'A')},
-        ShownCase{"OneMoreIsCut", std::string(kMax + 1, 'A'), kSingle,
-                  std::u32string(kMax, U'A') + kCut},
-        ShownCase{"CharactersNotBytesCount", repeat("\xC3\xA9", kMax + 1), kSingle,
-                  std::u32string(kMax, U'\u00E9') + kCut},
+        Decoding{"ShortIsWhole", "Dern", kSingle, U"Dern"},
+        Decoding{"AtTheBoundIsWhole", std::string(kMax, 'A'), kSingle, std::u32string(kMax, U'A')},
+        Decoding{"OneMoreIsCut", std::string(kMax + 1, 'A'), kSingle,
+                 std::u32string(kMax, U'A') + kCut},
+        Decoding{"CharactersNotBytesCount", repeat("\xC3\xA9", kMax + 1), kSingle,
+                 std::u32string(kMax, U'\u00E9') + kCut},
         // Only what is shown is decoded: a stray byte far past it does not change its letters.
-        ShownCase{"Utf8DecidedOnWhatIsShown", repeat("\xC3\xA9", kMax) + "x\xFF", kSingle,
-                  std::u32string(kMax, U'\u00E9') + kCut},
-        ShownCase{"Cp1252WhenShownPartIsNotUtf8", "\xE9" + std::string(kMax, 'a'), kSingle,
-                  U"\u00E9" + std::u32string(kMax - 1, U'a') + kCut},
-        ShownCase{"LinesOfADescription", repeat("ab\r\n", kMax), kMulti,
-                  repeat32(U"ab\n", kMax / 4) + kCut},
-        ShownCase{"AShortDescriptionsLines", "ab\r\ncd\r", kMulti, U"ab\ncd\r"},
-        ShownCase{"ALineEndInACell", "ab\r\ncd", kSingle, U"ab\r\ncd"}),
+        Decoding{"Utf8DecidedOnWhatIsShown", repeat("\xC3\xA9", kMax) + "x\xFF", kSingle,
+                 std::u32string(kMax, U'\u00E9') + kCut},
+        Decoding{"Cp1252WhenShownPartIsNotUtf8", "\xE9" + std::string(kMax, 'a'), kSingle,
+                 U"\u00E9" + std::u32string(kMax - 1, U'a') + kCut},
+        Decoding{"LinesOfADescription", repeat("ab\r\n", kMax), kMulti,
+                 repeat32(U"ab\n", kMax / 4) + kCut},
+        Decoding{"AShortDescriptionsLines", "ab\r\ncd\r", kMulti, U"ab\ncd\r"},
+        Decoding{"ALineEndInACell", "ab\r\ncd", kSingle, U"ab\r\ncd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Caption {
