@@ -4,6 +4,7 @@
 // Prints "N passed, N failed".
 // Usage: tavorin-input-steps.exe TAVORIN.EXE SAMPLE_FOLDER STEPS.json
 
+#include "CheckTally.h"
 #include "ProgramCaption.h"
 #include "RemoteProgram.h"
 #include "resource.h"
@@ -22,22 +23,13 @@
 
 namespace {
 
+using remote::kCheckedImage;
 using remote::RemoteBuffer;
 using remote::RunningProgram;
 using remote::Send;
 using remote::WaitFor;
 
-constexpr UINT kCheckedImage = 2u << 12;
-
-int g_passed = 0;
-int g_failed = 0;
-
-bool Check(bool bOk, const std::string& what) {
-    ++(bOk ? g_passed : g_failed);
-    if (!bOk)
-        std::printf("FAIL: %s\n", what.c_str());
-    return bOk;
-}
+CheckTally Check(CheckTally::Shown::Failures);
 
 struct Step {
     std::vector<std::string> keys;
@@ -219,6 +211,5 @@ int main(int argc, char* argv[]) {
         DWORD dwExit = 1;
         Check(program.WaitForExit(dwExit), "the program ends");
     }
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return Check.End();
 }

@@ -6,6 +6,7 @@
 // Usage: tavorin-reach.exe TAVORIN.EXE SAMPLE_FOLDER
 
 #include "ArgumentText.h"
+#include "CheckTally.h"
 #include "ProgramCaption.h"
 #include "RemoteProgram.h"
 #include "resource.h"
@@ -20,27 +21,18 @@
 
 namespace {
 
+using remote::kCheckedImage;
 using remote::RemoteBuffer;
 using remote::RunningProgram;
 using remote::Send;
 using remote::WaitFor;
 
-constexpr UINT kCheckedImage = 2u << 12;
 // The template's buttons are 12 dialog units tall: 20 pixels with the classic dialog font at
 // 96 dpi, and in proportion when the text grows with the screen.
 constexpr int kButtonHeightAt96 = 20;
 constexpr int kStandardDpi = 96;
 
-int g_passed = 0;
-int g_failed = 0;
-
-bool Check(bool bOk, const std::string& what) {
-    (bOk ? g_passed : g_failed)++;
-    if (!bOk || what.find("summary") != std::string::npos)
-        std::printf("%s: %s\n", bOk ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-    return bOk;
-}
+CheckTally Check(CheckTally::Shown::Failures);
 
 std::string Describe(const RECT& rect) {
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + " - " +
@@ -314,6 +306,5 @@ int main(int argc, char* argv[]) {
     }
     BecomeDpiAware();
     Run(Wide(argv[1]), Wide(argv[2]));
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return Check.End();
 }

@@ -10,6 +10,9 @@
 // carry pointers.
 namespace remote {
 
+// A list-view row's state image while its box is ticked.
+constexpr UINT kCheckedImage = 2u << 12;
+
 // Waits until the condition holds or patience (30 s) runs out.
 bool WaitFor(const std::function<bool()>& condition);
 

@@ -5,6 +5,7 @@
 // Usage: tavorin-smoke.exe TAVORIN.EXE SAMPLE_FOLDER EMPTY_FOLDER
 
 #include "ArgumentText.h"
+#include "CheckTally.h"
 #include "ProgramCaption.h"
 #include "RemoteProgram.h"
 #include "SmokeOracle.h"
@@ -23,21 +24,13 @@
 
 namespace {
 
+using remote::kCheckedImage;
 using remote::RemoteBuffer;
 using remote::RunningProgram;
 using remote::Send;
 using remote::WaitFor;
 
-constexpr UINT kCheckedImage = 2u << 12;
-
-int g_passed = 0;
-int g_failed = 0;
-
-void Check(bool bOk, const std::string& what) {
-    (bOk ? g_passed : g_failed)++;
-    std::printf("%s: %s\n", bOk ? "ok" : "FAILED", what.c_str());
-    std::fflush(stdout);
-}
+CheckTally Check(CheckTally::Shown::Every);
 
 std::string Narrow(const std::u16string& text) {
     std::string out;
@@ -244,6 +237,5 @@ int main(int argc, char* argv[]) {
     }
     SampleFolderRun(Wide(argv[1]), Wide(argv[2]), argv[2]);
     EmptyFolderRun(Wide(argv[1]), Wide(argv[3]));
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return Check.End();
 }

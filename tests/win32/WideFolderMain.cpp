@@ -5,6 +5,7 @@
 // Usage: tavorin-wide-folder.exe TAVORIN.EXE SAMPLE_FOLDER
 
 #include "ArgumentText.h"
+#include "CheckTally.h"
 #include "ProgramCaption.h"
 #include "WideFolderLayer.h"
 #include "resource.h"
@@ -19,14 +20,7 @@
 
 namespace {
 
-int g_passed = 0;
-int g_failed = 0;
-
-void Check(bool bOk, const char* pszWhat) {
-    (bOk ? g_passed : g_failed)++;
-    std::printf("%s: %s\n", bOk ? "ok" : "FAILED", pszWhat);
-    std::fflush(stdout);
-}
+CheckTally Check(CheckTally::Shown::Every);
 
 std::string Utf8(const std::wstring& text) {
     const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -185,6 +179,5 @@ int main(int argc, char* argv[]) {
         DeleteFileW((folder + pszName).c_str());
     RemoveDirectoryW((folder + L"\\help").c_str());
     RemoveDirectoryW(folder.c_str());
-    std::printf("%d passed, %d failed\n", g_passed, g_failed);
-    return g_failed == 0 ? 0 : 1;
+    return Check.End();
 }
