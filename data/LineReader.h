@@ -41,22 +41,27 @@ inline void AppendLine(CFile& file, CString& strText) {
     FitLongText(strText);
 }
 
-// The text of the next line when it and the byte after its CR are at hand, taking them; false,
-// taking nothing, otherwise. What AppendLine would take, in one look.
-inline bool TakeBufferedLine(CFile& file, std::string_view& line) {
+// Where the next line's CR lies among the bytes at hand, when the byte after it is at hand too;
+// npos otherwise. Such a line is what AppendLine would take, found in one look.
+inline size_t BufferedLineEnd(const CFile& file) {
     const std::string_view bytes = file.Buffered();
     const size_t nCR = bytes.find(CR);
-    if (nCR == std::string_view::npos || nCR + 1 >= bytes.size())
+    return nCR != std::string_view::npos && nCR + 1 < bytes.size() ? nCR : std::string_view::npos;
+}
+
+// The text of the next line when it and the byte after its CR are at hand, taking them; false,
+// taking nothing, otherwise.
+inline bool TakeBufferedLine(CFile& file, std::string_view& line) {
+    const size_t nCR = BufferedLineEnd(file);
+    if (nCR == std::string_view::npos)
         return false;
-    line = bytes.substr(0, nCR);
+    line = file.Buffered().substr(0, nCR);
     file.TakeBuffered(nCR + 2);
     return true;
 }
 
 inline CString ReadLine(CFile& file) {
-    const std::string_view bytes = file.Buffered();
-    if (const size_t nCR = bytes.find(CR); nCR != std::string_view::npos && nCR + 1 < bytes.size())
-        [[likely]]
+    if (const size_t nCR = BufferedLineEnd(file); nCR != std::string_view::npos) [[likely]]
         return file.TakeBufferedText(nCR, nCR + 2);
     CString strText;
     AppendLine(file, strText);
