@@ -309,9 +309,7 @@ Object.assign(LibraryManager.library.$Page, {
       // A cell for each column of a grid, each with its text node, which the row's texts then
       // only change.
       for (var i = 0; i < (c.grid ? Math.max(1, c.columns) : 1); i++) {
-        var cell = document.createElement('span');
-        cell.className = c.grid ? 'pg-cell pg-gc pg-c' + i : 'pg-cell';
-        if (c.grid) cell.setAttribute('role', 'gridcell');
+        var cell = Page.newCell(c, i);
         cell.appendChild(document.createTextNode(''));
         t.appendChild(cell);
       }
@@ -326,13 +324,17 @@ Object.assign(LibraryManager.library.$Page, {
     return r;
   },
 
+  // The cell of a row's column, empty.
+  newCell: function (c, column) {
+    return Page.element('span', c.grid ? 'pg-cell pg-gc pg-c' + column : 'pg-cell', undefined,
+                        c.grid ? {role: 'gridcell'} : undefined);
+  },
+
   // A row's cell shows a text, its line breaks marked already (oneLine).
   setCell: function (c, r, column, shown) {
     var cells = r.cells;
     while (cells.length <= column) {
-      var cell = document.createElement('span');
-      cell.className = c.grid ? 'pg-cell pg-gc pg-c' + cells.length : 'pg-cell';
-      if (c.grid) cell.setAttribute('role', 'gridcell');
+      var cell = Page.newCell(c, cells.length);
       r.appendChild(cell);
       cells.push(cell);
     }
