@@ -1,18 +1,22 @@
 // The page's compiled code is kept gzipped inside it: the build (MinifyPage.js) puts it in place
 // of the mark below and empties the module the linker embedded. The document is then less than
-// half the size for the browser to read, and the browser expands the code natively while the
-// page starts.
-Module['instantiateWasm'] = function (imports, receive) {
-  fetch('data:application/gzip;base64,@PACKED_MODULE@')
-    .then(function (response) {
-      return new Response(response.body.pipeThrough(new DecompressionStream('gzip')))
-        .arrayBuffer();
-    })
-    .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-    .then(function (result) { receive(result.instance, result.module); },
-          function (error) {
-            err('failed to asynchronously prepare wasm: ' + error);
-            abort(error);
-          });
-  return {};
-};
+// half the size for the browser to read. The browser expands and compiles the code natively, from
+// the moment the script starts, while the rest of the script runs.
+Module['instantiateWasm'] = (function () {
+  var compiled = fetch('data:application/gzip;base64,@PACKED_MODULE@').then(function (response) {
+    var code = new Response(response.body.pipeThrough(new DecompressionStream('gzip')),
+                            {headers: {'Content-Type': 'application/wasm'}});
+    return WebAssembly.compileStreaming(code);
+  });
+  return function (imports, receive) {
+    compiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+      });
+    }).catch(function (error) {
+      err('failed to asynchronously prepare wasm: ' + error);
+      abort(error);
+    });
+    return {};
+  };
+})();
