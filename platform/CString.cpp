@@ -33,36 +33,19 @@ void CString::FreeBlock(Block* pBlock) noexcept {
     ::operator delete(pBlock);
 }
 
-void CString::Assign(const char* p, size_t nSize) {
-    if (nSize <= kInlineLength) {
-        if (nSize > 0)
-            std::memcpy(m_raw, p, nSize);
-        SetInlineSize(nSize);
-        return;
-    }
+void CString::AssignLong(const char* p, size_t nSize) {
     Block* pBlock = NewBlock(nSize);
     std::memcpy(pBlock->Bytes(), p, nSize);
     SetLong(pBlock, 0, nSize);
 }
 
-void CString::AppendBytes(const char* p, size_t nAdded) {
+void CString::AppendGrowing(const char* p, size_t nAdded) {
     const size_t nSize = Size();
     if (nAdded > kMaxLength - nSize)
         throw std::length_error("CString: text too long");
     const size_t nNeeded = nSize + nAdded;
-    // The bytes may be this string's own: they lie before the end, where the new ones go, and
-    // a block they lie in is given back only once they are copied.
-    if (!IsLong()) {
-        if (nNeeded <= kInlineLength) {
-            std::memmove(m_raw + nSize, p, nAdded);
-            SetInlineSize(nNeeded);
-            return;
-        }
-    } else if (IsAlone() && nNeeded <= LongRoom()) {
-        std::memmove(LongBytes() + nSize, p, nAdded);
-        SetLongSize(nNeeded);
-        return;
-    }
+    // The bytes may be this string's own: a block they lie in is given back only once they are
+    // copied.
     // A long run gets room for exactly what the text then holds, a long text an eighth more:
     // doubling would leave as much again unused, and a text may be as long as its file. A short
     // one doubles its own room, as the standard string does; a shared block's room is not its

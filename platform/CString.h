@@ -25,7 +25,7 @@ public:
         : CString(
               std::string_view(p ? p : "", p && nLength > 0 ? static_cast<size_t>(nLength) : 0)) {}
     CString(const std::string& s) : CString(std::string_view(s)) {}
-    CString(std::string_view s) { Assign(s.data(), s.size()); }
+    [[gnu::always_inline]] CString(std::string_view s) { Assign(s.data(), s.size()); }
 
     CString(const CString& other) noexcept {
         std::memcpy(m_raw, other.m_raw, sizeof m_raw);
@@ -100,13 +100,13 @@ public:
     [[nodiscard]] CString ShareRun(size_t nFirst, size_t nCount);
 
     // Appends nLength bytes as they are, NUL bytes included. The bytes may be this string's own.
-    CString& Append(const char* p, int nLength) {
+    [[gnu::always_inline]] CString& Append(const char* p, int nLength) {
         if (p && nLength > 0)
             AppendBytes(p, static_cast<size_t>(nLength));
         return *this;
     }
 
-    CString& operator+=(char ch) {
+    [[gnu::always_inline]] CString& operator+=(char ch) {
         const size_t nSize = Size();
         if (!IsLong() && nSize < kInlineLength) [[likely]] {
             m_raw[nSize] = static_cast<unsigned char>(ch);
@@ -116,12 +116,12 @@ public:
         AppendBytes(&ch, 1);
         return *this;
     }
-    CString& operator+=(const CString& other) {
+    [[gnu::always_inline]] CString& operator+=(const CString& other) {
         if (!other.IsEmpty())
             AppendBytes(other.Data(), other.Size());
         return *this;
     }
-    CString& operator+=(const char* psz) {
+    [[gnu::always_inline]] CString& operator+=(const char* psz) {
         if (psz && *psz)
             AppendBytes(psz, std::strlen(psz));
         return *this;
@@ -229,8 +229,38 @@ private:
 
     static Block* NewBlock(size_t nCapacity);
     static void FreeBlock(Block* pBlock) noexcept;
-    void Assign(const char* p, size_t nSize);
-    void AppendBytes(const char* p, size_t nAdded);
+    // Texts that need no new block are made and grown here, calling nothing that can throw: the
+    // common case costs no call, and the page's code no trip through its script (a call that may
+    // throw goes through it).
+    [[gnu::always_inline]] void Assign(const char* p, size_t nSize) {
+        if (nSize > kInlineLength) {
+            AssignLong(p, nSize);
+            return;
+        }
+        if (nSize > 0)
+            std::memcpy(m_raw, p, nSize);
+        SetInlineSize(nSize);
+    }
+    void AssignLong(const char* p, size_t nSize);
+    [[gnu::always_inline]] void AppendBytes(const char* p, size_t nAdded) {
+        // The bytes may be this string's own: they lie before the end, where the new ones go.
+        const size_t nSize = Size();
+        if (!IsLong()) {
+            if (nAdded <= kInlineLength - nSize) {
+                std::memmove(m_raw + nSize, p, nAdded);
+                SetInlineSize(nSize + nAdded);
+                return;
+            }
+        } else if (nAdded <= LongRoom() - nSize && IsAlone()) {
+            std::memmove(LongBytes() + nSize, p, nAdded);
+            SetLongSize(nSize + nAdded);
+            return;
+        }
+        AppendGrowing(p, nAdded);
+    }
+    // Appends the bytes in a new block, as AppendBytes does when its room is too small or not
+    // its own.
+    void AppendGrowing(const char* p, size_t nAdded);
     // Moves the first nKept bytes into a block of its own with room for nCapacity bytes, and
     // makes the text nSize bytes long.
     void Reallocate(size_t nCapacity, size_t nKept, size_t nSize);
