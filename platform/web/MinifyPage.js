@@ -1,8 +1,10 @@
 // Makes a built page smaller in place: its one inline script minified, names inside functions
 // shortened, written in ASCII only (a document with any other character is read as wider text,
-// which is slower to decode and to parse); and the compiled code the linker embedded gzipped
-// into the mark PackedModule.js leaves for it. Top-level names stay, as the page's own code and
-// its tests may reach them.
+// which is slower to decode and to parse); and the compiled code the linker embedded in the
+// script moved out of it, gzipped, into the text element PackedModule.js reads (a long text in
+// a script costs the script's parser time; in an element that is not run it costs nothing more
+// than the document's). Top-level names stay, as the page's own code and its tests may reach
+// them.
 //   node MinifyPage.js PAGE.html     (finds terser through NODE_PATH)
 'use strict';
 
@@ -11,20 +13,22 @@ const zlib = require('node:zlib');
 const { minify } = require('terser');
 
 const EMBEDDED = /(wasmBinaryFile=")data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/g;
-const MARK = '@PACKED_MODULE@';
+const PACKED_ID = 'pg-packed-module';
 
-// The script with its embedded module moved, gzipped, to the mark.
+// The script with its embedded module taken out, and the element that holds it gzipped.
 function packed(file, script) {
   const embedded = [...script.matchAll(EMBEDDED)];
-  const marks = script.split(MARK).length - 1;
-  if (embedded.length !== 1 || marks !== 1) {
-    throw new Error(`${file}: expected one embedded module and one mark for it, ` +
-                    `found ${embedded.length} and ${marks}`);
+  const readers = script.split(PACKED_ID).length - 1;
+  if (embedded.length !== 1 || readers !== 1) {
+    throw new Error(`${file}: expected one embedded module and one reader of ${PACKED_ID}, ` +
+                    `found ${embedded.length} and ${readers}`);
   }
   const code = Buffer.from(embedded[0][2], 'base64');
   const gzipped = zlib.gzipSync(code, { level: 9 }).toString('base64');
-  return script.replace(EMBEDDED, '$1data:application/octet-stream;base64,"')
-    .replace(MARK, () => gzipped);
+  return {
+    element: `<script type="text/plain" id="${PACKED_ID}">${gzipped}</script>\n`,
+    script: script.replace(EMBEDDED, '$1data:application/octet-stream;base64,"'),
+  };
 }
 
 (async () => {
@@ -41,8 +45,8 @@ function packed(file, script) {
   const result = await minify(script, { compress: { passes: 2 }, mangle: true,
                                          format: { ascii_only: true } });
   if (result.code.includes(close)) throw new Error(`${file}: the minified script ends itself`);
-  fs.writeFileSync(file, html.slice(0, start + open.length) + packed(file, result.code) +
-                         html.slice(end));
+  const { element, script: kept } = packed(file, result.code);
+  fs.writeFileSync(file, html.slice(0, start) + element + open + kept + html.slice(end));
 })().catch((error) => {
   console.error(error.message);
   process.exit(1);

@@ -1,9 +1,13 @@
-// The page's compiled code is kept gzipped inside it: the build (MinifyPage.js) puts it in place
-// of the mark below and empties the module the linker embedded. The document is then less than
-// half the size for the browser to read. The browser expands and compiles the code natively, from
+// The page's compiled code is kept gzipped inside it: the build (MinifyPage.js) puts it, as
+// base64, in a text element of this id before the script, and empties the module the linker
+// embedded. The document is then less than half the size for the browser to read, and the script
+// the browser parses holds none of it. The browser expands and compiles the code natively, from
 // the moment the script starts, while the rest of the script runs.
 Module['instantiateWasm'] = (function () {
-  var compiled = fetch('data:application/gzip;base64,@PACKED_MODULE@').then(function (response) {
+  var packed = document.getElementById('pg-packed-module');
+  var url = 'data:application/gzip;base64,' + packed.textContent;
+  packed.remove();
+  var compiled = fetch(url).then(function (response) {
     var code = new Response(response.body.pipeThrough(new DecompressionStream('gzip')),
                             {headers: {'Content-Type': 'application/wasm'}});
     return WebAssembly.compileStreaming(code);
