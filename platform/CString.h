@@ -246,7 +246,9 @@ private:
         // The bytes may be this string's own: they lie before the end, where the new ones go.
         const size_t nSize = Size();
         if (!IsLong()) {
-            if (nAdded <= kInlineLength - nSize) {
+            // An inline text is never longer than kInlineLength; said so for the compilers that
+            // check the object's bounds after inlining this.
+            if (nSize <= kInlineLength && nAdded <= kInlineLength - nSize) {
                 std::memmove(m_raw + nSize, p, nAdded);
                 SetInlineSize(nSize + nAdded);
                 return;
