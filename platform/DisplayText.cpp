@@ -129,8 +129,7 @@ std::string ShownUtf8(std::string_view bytes, TextLines lines) {
 }
 
 std::string_view ShownPart(std::string_view bytes) {
-    constexpr size_t kMaxBytesPerChar = 4;
-    return bytes.substr(0, kMaxShownChars * kMaxBytesPerChar + 1);
+    return bytes.substr(0, kShownPartBytes);
 }
 
 std::u16string ToUtf16(std::u32string_view text) {

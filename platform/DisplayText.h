@@ -30,7 +30,9 @@ inline constexpr char32_t kShownTextCut = U'\u2026';
 [[nodiscard]] std::string ShownUtf8(std::string_view bytes, TextLines lines = TextLines::Single);
 
 // The leading bytes that decide what ShownText shows: two texts whose parts are equal show
-// alike, so a presenter may keep and compare this part only.
+// alike, so a presenter may keep and compare this part only. It is at most kShownPartBytes long:
+// the bytes of the most characters shown, and one more, which decides whether the cut is shown.
+inline constexpr size_t kShownPartBytes = kMaxShownChars * 4 + 1;
 [[nodiscard]] std::string_view ShownPart(std::string_view bytes);
 
 // Whether the bytes are well-formed UTF-8, as DecodeDisplayText decides it.

@@ -40,8 +40,13 @@ Object.assign(LibraryManager.library.$Page, {
     el.addEventListener('mouseover', function (e) {
       var cell = e.target.closest ? e.target.closest('.pg-cell') : null;
       if (!cell) return;
-      if (cell.scrollWidth > cell.clientWidth) cell.title = cell.textContent;
-      else cell.removeAttribute('title');
+      if (cell.scrollWidth > cell.clientWidth) {
+        cell.title = cell.textContent;
+        // A row kept aside for reuse loses its tips only when it has one.
+        cell.parentNode.titled = true;
+      } else {
+        cell.removeAttribute('title');
+      }
     });
     c.checks = (flags & Page.Flag.CheckBoxes) !== 0;
     el.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -343,6 +348,8 @@ Object.assign(LibraryManager.library.$Page, {
     if (!node) cell.appendChild(document.createTextNode(shown));
     else if (node.data !== shown) node.data = shown;
     else return;
+    // The texts the row was made with are no longer all it shows.
+    r.shown = r.spareKey = undefined;
     if (c.grid) {
       cell.textWidth = undefined;
       Page.fitCell(c, cell, column);
@@ -372,12 +379,21 @@ Object.assign(LibraryManager.library.$Page, {
       c.spareCount = 0;
     }
     if (c.spareCount >= 512) return;
-    var shown = [];
-    for (var i = 0; i < columns; i++) {
-      var cell = r.cells[i];
-      shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+    // A row made by a refill knows its texts; reading them from the page is slower.
+    var key = r.spareKey;
+    if (key === undefined) {
+      var shown = r.shown && r.shown.length === columns ? r.shown : undefined;
+      if (!shown) {
+        shown = [];
+        for (var i = 0; i < columns; i++) {
+          var cell = r.cells[i];
+          shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+        }
+      }
+      key = r.spareKey = Page.spareKey(shown);
     }
-    var key = Page.spareKey(shown);
+    // Its cells were fitted to the columns as they are now.
+    r.fitWidths = c.widths;
     var same = c.spares.get(key);
     if (same) same.push(r);
     else c.spares.set(key, [r]);
@@ -395,11 +411,14 @@ Object.assign(LibraryManager.library.$Page, {
     r.className = c.rowTemplate.className;
     r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
-    r.removeAttribute('id');
-    for (var i = 0; i < r.cells.length; i++) {
-      r.cells[i].removeAttribute('title');
-      // The columns may have been given other widths since.
-      Page.fitCell(c, r.cells[i], i);
+    if (r.id) r.removeAttribute('id');
+    if (r.titled) {
+      for (var i = 0; i < r.cells.length; i++) r.cells[i].removeAttribute('title');
+      r.titled = false;
+    }
+    // The columns may have been given other widths since.
+    if (r.fitWidths !== c.widths) {
+      for (var k = 0; k < r.cells.length; k++) Page.fitCell(c, r.cells[k], k);
     }
     return r;
   },
@@ -565,6 +584,7 @@ mergeInto(LibraryManager.library, {
           for (col = 0; col < columns; col++) {
             if (shown[col] || col === 0) Page.setCell(c, r, col, shown[col]);
           }
+          r.shown = shown;
         }
         if (!batch) batch = document.createDocumentFragment();
         batch.appendChild(r);
