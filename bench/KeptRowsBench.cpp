@@ -20,8 +20,8 @@ void AddRow(RowTexts& rows, int nName) {
 
 void BM_KeptRows(benchmark::State& state) {
     const auto nRows = static_cast<int>(state.range(0));
-    RowTexts before{3, {}};
-    RowTexts after{3, {}};
+    RowTexts before{3, {}, {}};
+    RowTexts after{3, {}, {}};
     for (int i = 0; i < nRows; ++i) {
         AddRow(before, i);
         AddRow(after, i % 2 == 0 ? i : nRows + i);

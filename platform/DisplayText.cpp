@@ -118,12 +118,16 @@ std::u32string ShownText(std::string_view bytes, TextLines lines) {
     return text;
 }
 
-std::string ShownUtf8(std::string_view bytes, TextLines lines) {
+bool ShowsAsItsBytes(std::string_view bytes, TextLines lines) {
     const bool bAscii = std::all_of(bytes.begin(), bytes.end(),
                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     // A line end of a multi-line text is the only ASCII that shows otherwise.
-    if (bAscii && bytes.size() <= kMaxShownChars &&
-        (lines == TextLines::Single || bytes.find('\r') == std::string_view::npos))
+    return bAscii && bytes.size() <= kMaxShownChars &&
+           (lines == TextLines::Single || bytes.find('\r') == std::string_view::npos);
+}
+
+std::string ShownUtf8(std::string_view bytes, TextLines lines) {
+    if (ShowsAsItsBytes(bytes, lines))
         return std::string(bytes);
     return ToUtf8(ShownText(bytes, lines));
 }

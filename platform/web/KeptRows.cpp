@@ -148,6 +148,12 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
         }
         return oldHashes.data();
     };
+    // The same where known already, or null.
+    const auto knownOldHashes = [&]() -> const uint32_t* {
+        return oldRows.hashes.size() == nOld ? oldRows.hashes.data()
+               : oldHashes.size() == nOld    ? oldHashes.data()
+                                             : nullptr;
+    };
     // Old rows before this one are kept or gone already.
     size_t nPassed = 0;
     // Made only when a row is not found a few rows on, so that each new row costs a few
@@ -155,17 +161,26 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
     std::optional<AlikeRows> alike;
     for (size_t i = 0; bComparable && i < nNew && nPassed < nOld; ++i) {
         const CString* pRow = pNew + i * nColumns;
+        // Mostly the next old row.
+        if (RowsShowAlike(pOld + nPassed * nColumns, pRow, nColumns)) {
+            kept[i] = static_cast<int>(nPassed++);
+            continue;
+        }
+        // Then a few rows on: only a row of the same hash can be alike, where the old rows'
+        // hashes are known.
+        hashes[i] = HashOf(pRow, nColumns);
+        hashed[i] = true;
+        const uint32_t* pOldHashes = knownOldHashes();
         const size_t nNear = std::min(nOld, nPassed + kLookAhead);
         int nAlike = -1;
-        for (size_t j = nPassed; j < nNear && nAlike < 0; ++j) {
-            if (RowsShowAlike(pOld + j * nColumns, pRow, nColumns))
+        for (size_t j = nPassed + 1; j < nNear && nAlike < 0; ++j) {
+            if ((!pOldHashes || pOldHashes[j] == hashes[i]) &&
+                RowsShowAlike(pOld + j * nColumns, pRow, nColumns))
                 nAlike = static_cast<int>(j);
         }
         if (nAlike < 0 && nNear < nOld) {
             if (!alike)
                 alike.emplace(oldRows, oldHashesOf());
-            hashes[i] = HashOf(pRow, nColumns);
-            hashed[i] = true;
             nAlike = alike->TakeFirst(pRow, hashes[i], static_cast<int>(nNear));
         }
         if (nAlike < 0)
@@ -174,9 +189,7 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
         nPassed = static_cast<size_t>(nAlike) + 1;
     }
     // A row kept shows what the old row did, and hashes alike.
-    const uint32_t* pOldHashes = oldRows.hashes.size() == nOld ? oldRows.hashes.data()
-                                 : oldHashes.size() == nOld    ? oldHashes.data()
-                                                               : nullptr;
+    const uint32_t* pOldHashes = knownOldHashes();
     for (size_t i = 0; i < nNew; ++i) {
         if (kept[i] >= 0 && pOldHashes)
             hashes[i] = pOldHashes[static_cast<size_t>(kept[i])];

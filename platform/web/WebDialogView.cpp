@@ -193,7 +193,10 @@ private:
                 continue;
             for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn) {
                 const std::string_view text = list.GetItemTextView(static_cast<int>(i), nColumn);
-                refill.AddText(text.empty() ? std::string() : Shown(text));
+                if (ShowsAsItsBytes(text))
+                    refill.AddText(text);
+                else
+                    refill.AddText(Shown(text));
             }
         }
     }

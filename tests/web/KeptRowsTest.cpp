@@ -25,7 +25,7 @@ std::vector<int> Kept(const RowTexts& before, RowTexts after) {
 
 // Rows of several columns.
 RowTexts Grid(size_t nColumns, std::initializer_list<CString> texts) {
-    return {nColumns, std::vector<CString>(texts)};
+    return {nColumns, std::vector<CString>(texts), {}};
 }
 
 TEST(KeptRows, KeepsEachRowThatStaysInOrder) {

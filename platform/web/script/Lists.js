@@ -160,9 +160,7 @@ Object.assign(LibraryManager.library.$Page, {
     if (!c.grid || !c.rowHeight) return;
     var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - 2);
     var last = Math.min(c.list.length, first + Math.ceil((c.height || 0) / c.rowHeight) + 4);
-    for (var i = first; i < last; i++) {
-      if (c.list[i].classList.contains('pg-far')) c.list[i].classList.remove('pg-far');
-    }
+    for (var i = first; i < last; i++) Page.reveal(c.list[i]);
   },
 
   pending: [],
@@ -174,7 +172,12 @@ Object.assign(LibraryManager.library.$Page, {
       if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
       // Fitted again only when its rows or columns changed: a change of state moves nothing.
       if (c.refit && c.perColumn !== undefined) Page.flowRows(c);
-      var focused = c.rows.querySelector('.pg-focus');
+      // The row given the focus last, if it still has it: looking for it among the rows is
+      // slower.
+      var focused = c.focused;
+      if (focused && (focused.parentNode !== c.rows || !focused.classList.contains('pg-focus'))) {
+        focused = c.focused = null;
+      }
       if (focused) {
         c.el.setAttribute('aria-activedescendant', focused.id);
         // A list that cannot scroll shows every row already.
@@ -194,15 +197,21 @@ Object.assign(LibraryManager.library.$Page, {
     function step() {
       var done = 0;
       for (var i = 0; i < c.list.length && done < 24; i++) {
-        if (c.list[i].classList.contains('pg-far')) {
-          c.list[i].classList.remove('pg-far');
-          ++done;
-        }
+        if (Page.reveal(c.list[i])) ++done;
       }
       if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
       else c.revealing = false;
     }
     requestAnimationFrame(function () { setTimeout(step, 0); });
+  },
+
+  // A row far from view laid out; whether it was far. Rows know it, as reading their classes
+  // for every row in view would cost more.
+  reveal: function (r) {
+    if (!r.far) return false;
+    r.classList.remove('pg-far');
+    r.far = false;
+    return true;
   },
 
   later: function (c) {
@@ -322,6 +331,7 @@ Object.assign(LibraryManager.library.$Page, {
       c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
     }
     var r = c.rowTemplate.cloneNode(true);
+    r.far = c.grid;
     r.cells = [];
     for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
       r.cells.push(n);
@@ -409,7 +419,9 @@ Object.assign(LibraryManager.library.$Page, {
     if (!same.length) c.spares.delete(key);
     c.spareCount--;
     r.className = c.rowTemplate.className;
-    r.removeAttribute('aria-checked');
+    r.far = c.grid;
+    // A grid's rows have no check box.
+    if (!c.grid) r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
     if (r.id) r.removeAttribute('id');
     if (r.titled) {
@@ -447,6 +459,7 @@ Object.assign(LibraryManager.library.$Page, {
     var was = r.classList.contains('pg-focus');
     if (focused && !was) {
       r.classList.add('pg-focus');
+      c.focused = r;
       r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
       // Scrolled into view by flush, when the event is over.
       Page.later(c);
