@@ -87,7 +87,7 @@ protected:
     }
 
 private:
-    template <typename Observer> Observer* ObserverAs() {
+    template <typename Observer> [[gnu::noinline]] Observer* ObserverAs() {
         if constexpr (std::is_same_v<Observer, CWndObserver>) {
             return m_pObserver;
         } else {

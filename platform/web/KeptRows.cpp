@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -64,9 +63,14 @@ uint32_t HashOf(const CString* pTexts, size_t nColumns) {
 // so that a list of a few hundred rows costs two allocations, not one per row.
 class AlikeRows {
 public:
+    explicit AlikeRows(const RowTexts& oldRows) : m_oldRows(oldRows) {}
+
+    [[nodiscard]] bool IsFilled() const { return !m_slots.empty(); }
+
     // pHashes has each old row's hash.
-    AlikeRows(const RowTexts& oldRows, const uint32_t* pHashes)
-        : m_oldRows(oldRows), m_nextAlike(oldRows.Rows(), -1) {
+    void Fill(const uint32_t* pHashes) {
+        const RowTexts& oldRows = m_oldRows;
+        m_nextAlike.assign(oldRows.Rows(), -1);
         size_t nSlots = 4;
         while (nSlots < 2 * oldRows.Rows())
             nSlots *= 2;
@@ -128,37 +132,21 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
     const size_t nNew = newRows.Rows();
     const size_t nOld = oldRows.Rows();
     const size_t nColumns = newRows.nColumns;
+    // Until the end, -2 for a row not kept whose hash is worked out already.
     std::vector<int> kept(nNew, -1);
     std::vector<uint32_t> hashes(nNew);
-    // The new rows whose hashes are worked out already.
-    std::vector<bool> hashed(nNew);
     // Rows of other columns show nothing alike.
     const bool bComparable = oldRows.nColumns == nColumns;
     const CString* pOld = oldRows.texts.data();
     const CString* pNew = newRows.texts.data();
-    // The old rows' hashes, worked out here when they were not given.
+    // The old rows' hashes: those given, or worked out here once they are needed.
     std::vector<uint32_t> oldHashes;
-    const auto oldHashesOf = [&]() -> const uint32_t* {
-        if (oldRows.hashes.size() == nOld)
-            return oldRows.hashes.data();
-        if (oldHashes.size() != nOld) {
-            oldHashes.resize(nOld);
-            for (size_t i = 0; i < nOld; ++i)
-                oldHashes[i] = HashOf(pOld + i * nColumns, nColumns);
-        }
-        return oldHashes.data();
-    };
-    // The same where known already, or null.
-    const auto knownOldHashes = [&]() -> const uint32_t* {
-        return oldRows.hashes.size() == nOld ? oldRows.hashes.data()
-               : oldHashes.size() == nOld    ? oldHashes.data()
-                                             : nullptr;
-    };
+    const uint32_t* pOldHashes = oldRows.hashes.size() == nOld ? oldRows.hashes.data() : nullptr;
     // Old rows before this one are kept or gone already.
     size_t nPassed = 0;
-    // Made only when a row is not found a few rows on, so that each new row costs a few
+    // Filled only when a row is not found a few rows on, so that each new row costs a few
     // comparisons and one look-up at most: linear in the rows, however many come or go.
-    std::optional<AlikeRows> alike;
+    AlikeRows alike(oldRows);
     for (size_t i = 0; bComparable && i < nNew && nPassed < nOld; ++i) {
         const CString* pRow = pNew + i * nColumns;
         // Mostly the next old row.
@@ -169,8 +157,7 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
         // Then a few rows on: only a row of the same hash can be alike, where the old rows'
         // hashes are known.
         hashes[i] = HashOf(pRow, nColumns);
-        hashed[i] = true;
-        const uint32_t* pOldHashes = knownOldHashes();
+        kept[i] = -2;
         const size_t nNear = std::min(nOld, nPassed + kLookAhead);
         int nAlike = -1;
         for (size_t j = nPassed + 1; j < nNear && nAlike < 0; ++j) {
@@ -179,21 +166,28 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
                 nAlike = static_cast<int>(j);
         }
         if (nAlike < 0 && nNear < nOld) {
-            if (!alike)
-                alike.emplace(oldRows, oldHashesOf());
-            nAlike = alike->TakeFirst(pRow, hashes[i], static_cast<int>(nNear));
+            if (!pOldHashes) {
+                oldHashes.resize(nOld);
+                for (size_t j = 0; j < nOld; ++j)
+                    oldHashes[j] = HashOf(pOld + j * nColumns, nColumns);
+                pOldHashes = oldHashes.data();
+            }
+            if (!alike.IsFilled())
+                alike.Fill(pOldHashes);
+            nAlike = alike.TakeFirst(pRow, hashes[i], static_cast<int>(nNear));
         }
-        if (nAlike < 0)
-            continue;
-        kept[i] = nAlike;
-        nPassed = static_cast<size_t>(nAlike) + 1;
+        if (nAlike >= 0) {
+            kept[i] = nAlike;
+            nPassed = static_cast<size_t>(nAlike) + 1;
+        }
     }
     // A row kept shows what the old row did, and hashes alike.
-    const uint32_t* pOldHashes = knownOldHashes();
     for (size_t i = 0; i < nNew; ++i) {
-        if (kept[i] >= 0 && pOldHashes)
+        if (kept[i] == -2)
+            kept[i] = -1;
+        else if (kept[i] >= 0 && pOldHashes)
             hashes[i] = pOldHashes[static_cast<size_t>(kept[i])];
-        else if (!hashed[i])
+        else
             hashes[i] = HashOf(pNew + i * nColumns, nColumns);
     }
     newRows.hashes = std::move(hashes);

@@ -175,8 +175,8 @@ private:
                                            std::vector<RowState>& states) {
         const auto nRows = static_cast<size_t>(list.GetItemCount());
         texts.nColumns = static_cast<size_t>(std::max(1, list.GetColumnCount()));
-        texts.texts.resize(nRows * texts.nColumns);
-        states.resize(nRows);
+        texts.texts = std::vector<CString>(nRows * texts.nColumns);
+        states = std::vector<RowState>(nRows);
         CString* pText = texts.texts.data();
         for (size_t i = 0; i < nRows; ++i) {
             const int nRow = static_cast<int>(i);
@@ -244,16 +244,18 @@ private:
                 m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
         // The row's texts as the page now shows them, in the columns the page's rows have.
-        std::vector<CString> texts(m_drawn.nColumns);
-        for (size_t nColumn = 0; nColumn < texts.size(); ++nColumn)
-            texts[nColumn] = list.GetItemTextShared(nRow, static_cast<int>(nColumn));
-        m_drawn.texts.insert(
-            m_drawn.texts.begin() +
-                static_cast<std::ptrdiff_t>(static_cast<size_t>(nRow) * m_drawn.nColumns),
-            std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        // Added at the end and turned into place: rows are seldom drawn one at a time.
+        const auto nFirst =
+            static_cast<std::ptrdiff_t>(static_cast<size_t>(nRow) * m_drawn.nColumns);
+        for (size_t nColumn = 0; nColumn < m_drawn.nColumns; ++nColumn)
+            m_drawn.texts.push_back(list.GetItemTextShared(nRow, static_cast<int>(nColumn)));
+        std::rotate(m_drawn.texts.begin() + nFirst,
+                    m_drawn.texts.end() - static_cast<std::ptrdiff_t>(m_drawn.nColumns),
+                    m_drawn.texts.end());
         m_drawn.hashes.clear();
         // A new row is drawn without a check box, unselected and without the focus.
-        m_states.insert(m_states.begin() + nRow, RowState{});
+        m_states.push_back(RowState{});
+        std::rotate(m_states.begin() + nRow, m_states.end() - 1, m_states.end());
         DrawState(nRow, StateOf(list, nRow));
     }
 
