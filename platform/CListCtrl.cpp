@@ -56,9 +56,14 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
 }
 
 std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
+    return GetItemTextShared(nItem, nSubItem).str();
+}
+
+const CString& CListCtrl::GetItemTextShared(int nItem, int nSubItem) const noexcept {
+    static const CString kNoText;
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
-        return {};
-    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem)).str();
+        return kNoText;
+    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {

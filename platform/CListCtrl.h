@@ -60,6 +60,9 @@ public:
     // The same bytes without a copy, valid until the row changes: for presenters, which show a
     // part of a text that may be as long as its file.
     [[nodiscard]] std::string_view GetItemTextView(int nItem, int nSubItem) const;
+    // The cell's text itself, valid until the row changes: a presenter's copy of it shares a
+    // long text's bytes with the row rather than copying them.
+    [[nodiscard]] const CString& GetItemTextShared(int nItem, int nSubItem) const noexcept;
     // Inline: a rebuild reads every row's check state.
     [[nodiscard]] UINT GetItemState(int nItem, UINT nMask) const {
         if (nItem < 0 || nItem >= GetItemCount())

@@ -131,6 +131,16 @@ public:
     friend CString operator+(CString lhs, const char* rhs) { return lhs += rhs; }
     friend CString operator+(const char* lhs, const CString& rhs) { return CString(lhs) += rhs; }
 
+    // Whether this is a copy of other, or other of this, and neither changed since: the same
+    // text, known without reading it. A false answer says nothing.
+    [[nodiscard]] bool IsCopyOf(const CString& other) const noexcept {
+        std::uint64_t nA[2];
+        std::uint64_t nB[2];
+        std::memcpy(nA, m_raw, sizeof nA);
+        std::memcpy(nB, other.m_raw, sizeof nB);
+        return nA[0] == nB[0] && nA[1] == nB[1];
+    }
+
     friend bool operator==(const CString& a, const CString& b) {
         const size_t nSize = a.Size();
         if (nSize != b.Size())

@@ -202,6 +202,6 @@ BOOL CWnd::DestroyWindow() {
     Notify(&CWndObserver::OnWindowDestroying, *this);
     SendMessage(WM_NCDESTROY);
     m_bCreated = false;
-    m_pObserver = nullptr;
+    SetObserver(nullptr);
     return TRUE;
 }

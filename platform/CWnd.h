@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class CDC;
@@ -56,7 +58,10 @@ public:
 
     BOOL DestroyWindow();
 
-    void SetObserver(CWndObserver* pObserver) { m_pObserver = pObserver; }
+    void SetObserver(CWndObserver* pObserver) {
+        m_pObserver = pObserver;
+        m_pCastType = nullptr;
+    }
 
     // Sees every message sent to the window before it is handled, as a message spy would.
     using MessageSpy = std::function<void(const CMessage&)>;
@@ -77,11 +82,23 @@ protected:
 
     template <typename Observer, typename... Args, typename... Params>
     void Notify(void (Observer::*fn)(Params...), Args&&... args) {
-        if (auto* observer = dynamic_cast<Observer*>(m_pObserver))
+        if (auto* observer = ObserverAs<Observer>())
             (observer->*fn)(std::forward<Args>(args)...);
     }
 
 private:
+    template <typename Observer> [[gnu::noinline]] Observer* ObserverAs() {
+        if constexpr (std::is_same_v<Observer, CWndObserver>) {
+            return m_pObserver;
+        } else {
+            if (m_pCastType != &typeid(Observer)) {
+                m_pCastObserver = dynamic_cast<Observer*>(m_pObserver);
+                m_pCastType = &typeid(Observer);
+            }
+            return static_cast<Observer*>(m_pCastObserver);
+        }
+    }
+
     friend class CPaintDC;
     friend class CDialog;
     // Ends the application's hold on this window if it is the main one.
@@ -102,6 +119,10 @@ private:
     HICON m_hIconBig = 0;
     HICON m_hIconSmall = 0;
     CWndObserver* m_pObserver = nullptr;
+    // The observer as the kind a window last told it of, found once: a list filled again tells
+    // it of every row twice.
+    const std::type_info* m_pCastType = nullptr;
+    CWndObserver* m_pCastObserver = nullptr;
     MessageSpy m_spy;
     const CMessage* m_pCurrentMsg = nullptr;
 };

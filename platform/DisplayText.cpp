@@ -118,19 +118,22 @@ std::u32string ShownText(std::string_view bytes, TextLines lines) {
     return text;
 }
 
-std::string ShownUtf8(std::string_view bytes, TextLines lines) {
+bool ShowsAsItsBytes(std::string_view bytes, TextLines lines) {
     const bool bAscii = std::all_of(bytes.begin(), bytes.end(),
                                     [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     // A line end of a multi-line text is the only ASCII that shows otherwise.
-    if (bAscii && bytes.size() <= kMaxShownChars &&
-        (lines == TextLines::Single || bytes.find('\r') == std::string_view::npos))
+    return bAscii && bytes.size() <= kMaxShownChars &&
+           (lines == TextLines::Single || bytes.find('\r') == std::string_view::npos);
+}
+
+std::string ShownUtf8(std::string_view bytes, TextLines lines) {
+    if (ShowsAsItsBytes(bytes, lines))
         return std::string(bytes);
     return ToUtf8(ShownText(bytes, lines));
 }
 
 std::string_view ShownPart(std::string_view bytes) {
-    constexpr size_t kMaxBytesPerChar = 4;
-    return bytes.substr(0, kMaxShownChars * kMaxBytesPerChar + 1);
+    return bytes.substr(0, kShownPartBytes);
 }
 
 std::u16string ToUtf16(std::u32string_view text) {

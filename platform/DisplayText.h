@@ -28,9 +28,13 @@ inline constexpr char32_t kShownTextCut = U'\u2026';
 // The same in UTF-8, for a presenter that takes it: a text of ASCII within the bound is its
 // own bytes, not decoded and encoded again.
 [[nodiscard]] std::string ShownUtf8(std::string_view bytes, TextLines lines = TextLines::Single);
+// Whether ShownUtf8 gives the bytes themselves, so that a presenter may take them as they are.
+[[nodiscard]] bool ShowsAsItsBytes(std::string_view bytes, TextLines lines = TextLines::Single);
 
 // The leading bytes that decide what ShownText shows: two texts whose parts are equal show
-// alike, so a presenter may keep and compare this part only.
+// alike, so a presenter may keep and compare this part only. It is at most kShownPartBytes long:
+// the bytes of the most characters shown, and one more, which decides whether the cut is shown.
+inline constexpr size_t kShownPartBytes = kMaxShownChars * 4 + 1;
 [[nodiscard]] std::string_view ShownPart(std::string_view bytes);
 
 // Whether the bytes are well-formed UTF-8, as DecodeDisplayText decides it.

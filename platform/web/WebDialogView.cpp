@@ -95,11 +95,14 @@ public:
             return;
         m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn,
                                      Shown(list.GetItemTextView(nRow, nColumn)));
-        m_drawn[static_cast<size_t>(nRow)].texts = RowOf(list, nRow).texts;
+        if (static_cast<size_t>(nColumn) < m_drawn.nColumns)
+            m_drawn.texts[static_cast<size_t>(nRow) * m_drawn.nColumns +
+                          static_cast<size_t>(nColumn)] = list.GetItemTextShared(nRow, nColumn);
+        m_drawn.hashes.clear();
     }
     void OnItemStateChanged(CListCtrl& list, int nRow, UINT, UINT) override {
         if (!m_bRefilling && IsDrawn(nRow))
-            DrawState(nRow, RowOf(list, nRow));
+            DrawState(nRow, StateOf(list, nRow));
     }
 
     // The list filled again during the event, drawn in one go: the rows that stay as they are,
@@ -150,89 +153,89 @@ public:
     [[nodiscard]] bool IsGone() const { return m_bGone; }
 
 private:
-    // The part of the row's texts that decides what is shown, as the list holds them, each led
-    // by its length in four bytes: rows that show alike are equal, and no row is decoded for
-    // the page only to be compared.
-    [[gnu::noinline]] static DrawnRow RowOf(const CListCtrl& list, int nRow) {
-        const int nColumns = std::max(1, list.GetColumnCount());
+    // What a row shows besides its texts.
+    struct RowState {
+        int nChecked = -1; // -1: no check box
+        bool bSelected = false;
+        bool bFocused = false;
+
+        friend bool operator==(const RowState&, const RowState&) = default;
+    };
+
+    [[nodiscard]] static RowState StateOf(const CListCtrl& list, int nRow) {
         const UINT nState = list.GetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED);
-        const BOOL nChecked = list.GetCheck(nRow);
-        const size_t nBytes = RowTextsSize(list, nRow, nColumns);
-        DrawnRow row;
-        row.texts.resize(nBytes);
-        WriteRowTexts(list, nRow, nColumns, row.texts.data());
-        row.nChecked = nChecked;
-        row.bSelected = (nState & LVIS_SELECTED) != 0;
-        row.bFocused = (nState & LVIS_FOCUSED) != 0;
-        return row;
+        return {list.GetCheck(nRow), (nState & LVIS_SELECTED) != 0, (nState & LVIS_FOCUSED) != 0};
     }
 
-    // Apart from RowOf, with nothing to destroy: on the page each call made where something
-    // would be destroyed should it throw goes through a trampoline of the script, and these
-    // make several calls for every row of a list filled again.
-    [[gnu::noinline]] static size_t RowTextsSize(const CListCtrl& list, int nRow, int nColumns) {
-        size_t nBytes = 0;
-        for (int nColumn = 0; nColumn < nColumns; ++nColumn)
-            nBytes += 4 + ShownPart(list.GetItemTextView(nRow, nColumn)).size();
-        return nBytes;
+    // The list's rows as the page is to show them: copies of its texts, which share a long
+    // one's bytes, and the rows' states. Apart from DrawRows, with nothing to destroy: on the
+    // page each call made where something would be destroyed should it throw goes through a
+    // trampoline of the script, and this makes a few for every row of a list filled again.
+    [[gnu::noinline]] static void ReadRows(const CListCtrl& list, RowTexts& texts,
+                                           std::vector<RowState>& states) {
+        const auto nRows = static_cast<size_t>(list.GetItemCount());
+        texts.nColumns = static_cast<size_t>(std::max(1, list.GetColumnCount()));
+        texts.texts = std::vector<CString>(nRows * texts.nColumns);
+        states = std::vector<RowState>(nRows);
+        CString* pText = texts.texts.data();
+        for (size_t i = 0; i < nRows; ++i) {
+            const int nRow = static_cast<int>(i);
+            for (size_t nColumn = 0; nColumn < texts.nColumns; ++nColumn)
+                *pText++ = list.GetItemTextShared(nRow, static_cast<int>(nColumn));
+            states[i] = StateOf(list, nRow);
+        }
     }
-    [[gnu::noinline]] static void WriteRowTexts(const CListCtrl& list, int nRow, int nColumns,
-                                                char* pOut) {
-        for (int nColumn = 0; nColumn < nColumns; ++nColumn) {
-            const std::string_view text = ShownPart(list.GetItemTextView(nRow, nColumn));
-            const auto nLength = static_cast<uint32_t>(text.size());
-            for (int nShift = 0; nShift < 32; nShift += 8)
-                *pOut++ = static_cast<char>((nLength >> nShift) & 0xFF);
-            pOut = std::copy(text.begin(), text.end(), pOut);
+
+    // The new rows' texts as they are shown, in the rows' order.
+    [[gnu::noinline]] static void AddNewTexts(const CListCtrl& list, PageSurface::Refill& refill) {
+        for (size_t i = 0; i < refill.rows.size(); ++i) {
+            if (refill.rows[i].nKept >= 0)
+                continue;
+            for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn) {
+                const std::string_view text = list.GetItemTextView(static_cast<int>(i), nColumn);
+                if (ShowsAsItsBytes(text))
+                    refill.AddText(text);
+                else
+                    refill.AddText(Shown(text));
+            }
         }
     }
 
     // The page made to show the list's rows, what it shows already kept where it can stay.
     void DrawRows(const CListCtrl& list) {
-        const auto nRows = static_cast<size_t>(list.GetItemCount());
-        std::vector<DrawnRow> fresh;
-        fresh.reserve(nRows);
-        for (size_t i = 0; i < nRows; ++i)
-            fresh.push_back(RowOf(list, static_cast<int>(i)));
+        RowTexts fresh;
+        std::vector<RowState> states;
+        ReadRows(list, fresh, states);
         const std::vector<int> kept = KeptRows(m_drawn, fresh);
         PageSurface::Refill refill;
-        refill.nOldRows = static_cast<int>(m_drawn.size());
-        refill.nColumns = std::max(1, list.GetColumnCount());
-        refill.rows.resize(nRows);
-        for (size_t i = 0; i < nRows; ++i) {
+        refill.nOldRows = static_cast<int>(m_drawn.Rows());
+        refill.nColumns = static_cast<int>(fresh.nColumns);
+        refill.rows.resize(states.size());
+        for (size_t i = 0; i < states.size(); ++i) {
             PageSurface::Refill::Row& row = refill.rows[i];
-            const DrawnRow& now = fresh[i];
+            const RowState& now = states[i];
             row.nKept = kept[i];
             row.nChecked = now.nChecked;
             row.bSelected = now.bSelected;
             row.bFocused = now.bFocused;
-            if (row.nKept >= 0) {
-                const DrawnRow& shown = m_drawn[static_cast<size_t>(row.nKept)];
-                row.bStateChanged = shown.nChecked != now.nChecked ||
-                                    shown.bSelected != now.bSelected ||
-                                    shown.bFocused != now.bFocused;
-                continue;
-            }
             // A new row is drawn without a check box, unselected and without the focus.
-            row.bStateChanged = now.nChecked != -1 || now.bSelected || now.bFocused;
-            for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn) {
-                const std::string_view text = list.GetItemTextView(static_cast<int>(i), nColumn);
-                refill.AddText(text.empty() ? std::string() : Shown(text));
-            }
+            row.bStateChanged =
+                now != (row.nKept >= 0 ? m_states[static_cast<size_t>(row.nKept)] : RowState{});
         }
+        AddNewTexts(list, refill);
         m_drawn = std::move(fresh);
+        m_states = std::move(states);
         m_view.m_surface.RefillRows(m_nHandle, refill);
     }
 
     [[nodiscard]] bool IsDrawn(int nRow) const {
-        return nRow >= 0 && static_cast<size_t>(nRow) < m_drawn.size();
+        return nRow >= 0 && static_cast<size_t>(nRow) < m_states.size();
     }
 
     // The list's row nRow drawn as a new row at the same place on the page.
     void InsertDrawn(const CListCtrl& list, int nRow) {
-        if (nRow < 0 || static_cast<size_t>(nRow) > m_drawn.size())
+        if (nRow < 0 || static_cast<size_t>(nRow) > m_states.size())
             return;
-        DrawnRow row = RowOf(list, nRow);
         m_view.m_surface.InsertRow(m_nHandle, nRow);
         // A new row's cells are empty already: the first is drawn, the others when not empty.
         for (int nColumn = 0; nColumn < std::max(1, list.GetColumnCount()); ++nColumn) {
@@ -240,23 +243,28 @@ private:
             if (nColumn == 0 || !text.empty())
                 m_view.m_surface.SetCellText(m_nHandle, nRow, nColumn, Shown(text));
         }
+        // The row's texts as the page now shows them, in the columns the page's rows have.
+        // Added at the end and turned into place: rows are seldom drawn one at a time.
+        const auto nFirst =
+            static_cast<std::ptrdiff_t>(static_cast<size_t>(nRow) * m_drawn.nColumns);
+        for (size_t nColumn = 0; nColumn < m_drawn.nColumns; ++nColumn)
+            m_drawn.texts.push_back(list.GetItemTextShared(nRow, static_cast<int>(nColumn)));
+        std::rotate(m_drawn.texts.begin() + nFirst,
+                    m_drawn.texts.end() - static_cast<std::ptrdiff_t>(m_drawn.nColumns),
+                    m_drawn.texts.end());
+        m_drawn.hashes.clear();
         // A new row is drawn without a check box, unselected and without the focus.
-        const DrawnRow state{{}, row.nChecked, row.bSelected, row.bFocused};
-        row.nChecked = -1;
-        row.bSelected = row.bFocused = false;
-        m_drawn.insert(m_drawn.begin() + nRow, std::move(row));
-        DrawState(nRow, state);
+        m_states.push_back(RowState{});
+        std::rotate(m_states.begin() + nRow, m_states.end() - 1, m_states.end());
+        DrawState(nRow, StateOf(list, nRow));
     }
 
     // The row's check box, selection and focus as the list has them, drawn where they differ.
-    void DrawState(int nRow, const DrawnRow& row) {
-        DrawnRow& drawn = m_drawn[static_cast<size_t>(nRow)];
-        if (drawn.nChecked == row.nChecked && drawn.bSelected == row.bSelected &&
-            drawn.bFocused == row.bFocused)
+    void DrawState(int nRow, const RowState& row) {
+        RowState& drawn = m_states[static_cast<size_t>(nRow)];
+        if (drawn == row)
             return;
-        drawn.nChecked = row.nChecked;
-        drawn.bSelected = row.bSelected;
-        drawn.bFocused = row.bFocused;
+        drawn = row;
         m_view.m_surface.SetRowState(m_nHandle, nRow, row.nChecked, row.bSelected, row.bFocused);
     }
 
@@ -266,7 +274,8 @@ private:
     bool m_bGone = false;
     // What the page shows of a list, row by row, and whether the list was emptied during this
     // event and not drawn since.
-    std::vector<DrawnRow> m_drawn;
+    RowTexts m_drawn;
+    std::vector<RowState> m_states;
     bool m_bRefilling = false;
 };
 

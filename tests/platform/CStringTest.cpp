@@ -81,6 +81,7 @@ TEST(CString, CopiesStayApartWhenEitherChangesAtAnyLength) {
 
         CString grown = original;
         EXPECT_TRUE(grown == original) << nLength;
+        EXPECT_TRUE(grown.IsCopyOf(original) && original.IsCopyOf(grown)) << nLength;
         grown += 'x';
         grown.Append("\0y", 2);
         grown += CString("z");
@@ -90,11 +91,14 @@ TEST(CString, CopiesStayApartWhenEitherChangesAtAnyLength) {
         EXPECT_EQ(grown.GetString()[grownBytes.size()], '\0') << nLength;
         EXPECT_EQ(original.str(), bytes) << nLength;
         EXPECT_FALSE(grown == original) << nLength;
+        EXPECT_FALSE(grown.IsCopyOf(original)) << nLength;
 
         // The copy changed, the original kept; then the original changed, the copy kept.
         CString kept = original;
         CString changed = original;
         changed += '!';
+        EXPECT_FALSE(changed.IsCopyOf(original)) << nLength;
+        EXPECT_TRUE(kept.IsCopyOf(original)) << nLength;
         EXPECT_EQ(kept.str(), bytes) << nLength;
         kept.Empty();
         EXPECT_EQ(changed.str(), bytes + "!") << nLength;

@@ -95,6 +95,10 @@ TEST_P(ShownTexts, AreTheFirstCharactersThenAnEllipsis) {
     const Decoding& c = GetParam();
     EXPECT_EQ(ShownText(c.bytes, c.lines), c.shown);
     EXPECT_EQ(ShownUtf8(c.bytes, c.lines), ToUtf8(c.shown));
+    // A text a presenter may take as it is shows as its bytes.
+    if (ShowsAsItsBytes(c.bytes, c.lines)) {
+        EXPECT_EQ(ToUtf8(c.shown), c.bytes);
+    }
 }
 
 // A presenter that keeps only the leading part of a text to compare rows shows the same.

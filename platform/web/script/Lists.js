@@ -40,8 +40,13 @@ Object.assign(LibraryManager.library.$Page, {
     el.addEventListener('mouseover', function (e) {
       var cell = e.target.closest ? e.target.closest('.pg-cell') : null;
       if (!cell) return;
-      if (cell.scrollWidth > cell.clientWidth) cell.title = cell.textContent;
-      else cell.removeAttribute('title');
+      if (cell.scrollWidth > cell.clientWidth) {
+        cell.title = cell.textContent;
+        // A row kept aside for reuse loses its tips only when it has one.
+        cell.parentNode.titled = true;
+      } else {
+        cell.removeAttribute('title');
+      }
     });
     c.checks = (flags & Page.Flag.CheckBoxes) !== 0;
     el.addEventListener('contextmenu', function (e) { e.preventDefault(); });
@@ -155,9 +160,7 @@ Object.assign(LibraryManager.library.$Page, {
     if (!c.grid || !c.rowHeight) return;
     var first = Math.max(0, Math.floor((c.scrolled || 0) / c.rowHeight) - 2);
     var last = Math.min(c.list.length, first + Math.ceil((c.height || 0) / c.rowHeight) + 4);
-    for (var i = first; i < last; i++) {
-      if (c.list[i].classList.contains('pg-far')) c.list[i].classList.remove('pg-far');
-    }
+    for (var i = first; i < last; i++) Page.reveal(c.list[i]);
   },
 
   pending: [],
@@ -169,7 +172,12 @@ Object.assign(LibraryManager.library.$Page, {
       if (!c.rows.isConnected && c.el.isConnected) c.el.appendChild(c.rows);
       // Fitted again only when its rows or columns changed: a change of state moves nothing.
       if (c.refit && c.perColumn !== undefined) Page.flowRows(c);
-      var focused = c.rows.querySelector('.pg-focus');
+      // The row given the focus last, if it still has it: looking for it among the rows is
+      // slower.
+      var focused = c.focused;
+      if (focused && (focused.parentNode !== c.rows || !focused.classList.contains('pg-focus'))) {
+        focused = c.focused = null;
+      }
       if (focused) {
         c.el.setAttribute('aria-activedescendant', focused.id);
         // A list that cannot scroll shows every row already.
@@ -189,15 +197,21 @@ Object.assign(LibraryManager.library.$Page, {
     function step() {
       var done = 0;
       for (var i = 0; i < c.list.length && done < 24; i++) {
-        if (c.list[i].classList.contains('pg-far')) {
-          c.list[i].classList.remove('pg-far');
-          ++done;
-        }
+        if (Page.reveal(c.list[i])) ++done;
       }
       if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
       else c.revealing = false;
     }
     requestAnimationFrame(function () { setTimeout(step, 0); });
+  },
+
+  // A row far from view laid out; whether it was far. Rows know it, as reading their classes
+  // for every row in view would cost more.
+  reveal: function (r) {
+    if (!r.far) return false;
+    r.classList.remove('pg-far');
+    r.far = false;
+    return true;
   },
 
   later: function (c) {
@@ -317,6 +331,7 @@ Object.assign(LibraryManager.library.$Page, {
       c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
     }
     var r = c.rowTemplate.cloneNode(true);
+    r.far = c.grid;
     r.cells = [];
     for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
       r.cells.push(n);
@@ -343,6 +358,8 @@ Object.assign(LibraryManager.library.$Page, {
     if (!node) cell.appendChild(document.createTextNode(shown));
     else if (node.data !== shown) node.data = shown;
     else return;
+    // The texts the row was made with are no longer all it shows.
+    r.shown = r.spareKey = undefined;
     if (c.grid) {
       cell.textWidth = undefined;
       Page.fitCell(c, cell, column);
@@ -372,12 +389,21 @@ Object.assign(LibraryManager.library.$Page, {
       c.spareCount = 0;
     }
     if (c.spareCount >= 512) return;
-    var shown = [];
-    for (var i = 0; i < columns; i++) {
-      var cell = r.cells[i];
-      shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+    // A row made by a refill knows its texts; reading them from the page is slower.
+    var key = r.spareKey;
+    if (key === undefined) {
+      var shown = r.shown && r.shown.length === columns ? r.shown : undefined;
+      if (!shown) {
+        shown = [];
+        for (var i = 0; i < columns; i++) {
+          var cell = r.cells[i];
+          shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
+        }
+      }
+      key = r.spareKey = Page.spareKey(shown);
     }
-    var key = Page.spareKey(shown);
+    // Its cells were fitted to the columns as they are now.
+    r.fitWidths = c.widths;
     var same = c.spares.get(key);
     if (same) same.push(r);
     else c.spares.set(key, [r]);
@@ -393,13 +419,18 @@ Object.assign(LibraryManager.library.$Page, {
     if (!same.length) c.spares.delete(key);
     c.spareCount--;
     r.className = c.rowTemplate.className;
-    r.removeAttribute('aria-checked');
+    r.far = c.grid;
+    // A grid's rows have no check box.
+    if (!c.grid) r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
-    r.removeAttribute('id');
-    for (var i = 0; i < r.cells.length; i++) {
-      r.cells[i].removeAttribute('title');
-      // The columns may have been given other widths since.
-      Page.fitCell(c, r.cells[i], i);
+    if (r.id) r.removeAttribute('id');
+    if (r.titled) {
+      for (var i = 0; i < r.cells.length; i++) r.cells[i].removeAttribute('title');
+      r.titled = false;
+    }
+    // The columns may have been given other widths since.
+    if (r.fitWidths !== c.widths) {
+      for (var k = 0; k < r.cells.length; k++) Page.fitCell(c, r.cells[k], k);
     }
     return r;
   },
@@ -428,6 +459,7 @@ Object.assign(LibraryManager.library.$Page, {
     var was = r.classList.contains('pg-focus');
     if (focused && !was) {
       r.classList.add('pg-focus');
+      c.focused = r;
       r.id = 'pg-r' + handle + '-' + (++Page.rowIds || (Page.rowIds = 1));
       // Scrolled into view by flush, when the event is over.
       Page.later(c);
@@ -565,6 +597,7 @@ mergeInto(LibraryManager.library, {
           for (col = 0; col < columns; col++) {
             if (shown[col] || col === 0) Page.setCell(c, r, col, shown[col]);
           }
+          r.shown = shown;
         }
         if (!batch) batch = document.createDocumentFragment();
         batch.appendChild(r);
