@@ -18,6 +18,12 @@ Module['instantiateWasm'] = (function () {
         receive(instance, module);
       });
     }).catch(function (error) {
+      // A browser too old to expand or compile the code would otherwise leave an empty page.
+      var note = document.createElement('p');
+      note.setAttribute('role', 'alert');
+      note.textContent = 'This page needs a newer browser: it could not prepare its program (' +
+                         error + ').';
+      document.body.appendChild(note);
       err('failed to asynchronously prepare wasm: ' + error);
       abort(error);
     });

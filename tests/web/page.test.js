@@ -566,3 +566,14 @@ test('dropped files that cannot be taken are named with the reason; nothing else
     files.remove();
   }
 });
+
+test('a browser that cannot expand the page\'s code says so on the page', async () => {
+  const older = await browser.newContext();
+  await older.addInitScript(() => { delete window.DecompressionStream; });
+  const olderPage = await older.newPage();
+  await olderPage.goto(pathToFileURL(PAGE).href);
+  await olderPage.getByRole('alert').filter({ hasText: 'This page needs a newer browser' })
+    .waitFor();
+  assert.equal(await olderPage.locator('[role=dialog]').count(), 0);
+  await older.close();
+});
