@@ -222,14 +222,16 @@ verdict_ctest() {
     rm -f "$log"
 }
 
-# node --test with the given arguments, its tests listed as they end; the sums are read from a
-# TAP copy of the report. Cancelled tests fail; skipped and to-do ones are skipped.
+# node --test with the given arguments, its tests listed as they end (node-test-lines.mjs); the
+# sums are read from a TAP copy of the report. Cancelled tests fail; skipped and to-do ones are
+# skipped.
 verdict_node_test() {
     local label=$1 node=$2
     shift 2
     local tap status
     tap=$(mktemp "${TMPDIR:-/tmp}/tavorin-tap.XXXXXX")
-    verdict_piped "$label" "" "" "$node" --test --test-reporter=spec \
+    verdict_piped "$label" "" "" "$node" --test \
+        --test-reporter="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/node-test-lines.mjs" \
         --test-reporter-destination=stdout --test-reporter=tap --test-reporter-destination="$tap" "$@"
     status=$verdict_status
     local pass fail cancelled skipped todo
