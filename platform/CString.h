@@ -107,12 +107,6 @@ public:
     }
 
     [[gnu::always_inline]] CString& operator+=(char ch) {
-        const size_t nSize = Size();
-        if (!IsLong() && nSize < kInlineLength) [[likely]] {
-            m_raw[nSize] = static_cast<unsigned char>(ch);
-            SetInlineSize(nSize + 1);
-            return *this;
-        }
         AppendBytes(&ch, 1);
         return *this;
     }
