@@ -36,8 +36,12 @@ void CRuneDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
 }
 
-CListCtrl& CRuneDlg::GetList(int nID) const {
-    return *static_cast<CListCtrl*>(GetDlgItem(nID));
+void CRuneDlg::FindControls() {
+    // The template makes each of them, as a list-view control where a list is named.
+    m_pRuneList = static_cast<CListCtrl*>(GetDlgItem(IDC_RUNE_LIST));
+    m_pItemList = static_cast<CListCtrl*>(GetDlgItem(IDC_ITEM_LIST));
+    m_pRunewordList = static_cast<CListCtrl*>(GetDlgItem(IDC_RUNEWORD_LIST));
+    m_pDescription = GetDlgItem(IDC_DESCRIPTION);
 }
 
 void CRuneDlg::OnPaint() {

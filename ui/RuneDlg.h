@@ -61,7 +61,8 @@ private:
     using GroupTest = bool (*)(int nGroup);
     static_assert(kRuneCount <= kMaskRows && kItemTypeCount <= kMaskRows);
 
-    [[nodiscard]] CListCtrl& GetList(int nID) const;
+    // Finds the controls once, as the set-up begins: a rebuild reaches them on every click.
+    void FindControls();
 
     // Maps the item rows once: the list sorts itself and its texts never change after the
     // set-up, so a row's record does not either, nor the rows each runeword may be made in.
@@ -70,7 +71,7 @@ private:
     // Maps them now if a set-up cut short never got to it.
     void EnsureItemRowsMapped();
     // The rows of a list whose check box is in that state (1 checked, 0 unchecked).
-    [[nodiscard]] RowMask RowsInCheckState(int nID, int nRows, BOOL nState) const;
+    [[nodiscard]] static RowMask RowsInCheckState(const CListCtrl& list, int nRows, BOOL nState);
 
     // The rebuild itself, over check states read afresh from the lists.
     void RebuildRunewordList();
@@ -78,7 +79,13 @@ private:
     // The shortcut buttons: one rule applied to a band of rune rows or to a group of item types.
     void ApplyToRuneRows(RowMask band, selection_shortcuts::Shortcut action);
     void ApplyToItemRows(GroupTest isAffected, selection_shortcuts::Shortcut action);
-    void SetChecks(int nID, selection_shortcuts::RowChange change);
+    static void SetChecks(CListCtrl& list, selection_shortcuts::RowChange change);
 
     CRunewordFilter m_filter;
+    // The controls, which live as long as the window's children: a new Create replaces them
+    // before it sets them up, and a destroyed control stays an object until then.
+    CListCtrl* m_pRuneList = nullptr;
+    CListCtrl* m_pItemList = nullptr;
+    CListCtrl* m_pRunewordList = nullptr;
+    CWnd* m_pDescription = nullptr;
 };

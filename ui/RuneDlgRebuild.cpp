@@ -28,7 +28,7 @@ void CRuneDlg::MapItemRows() {
         m_filter.Clear();
         return;
     }
-    const CListCtrl& itemList = GetList(IDC_ITEM_LIST);
+    const CListCtrl& itemList = *m_pItemList;
     // A row the list does not have reads as an empty text, as it always did.
     std::vector<CString> texts;
     texts.reserve(kItemTypeCount);
@@ -42,11 +42,18 @@ void CRuneDlg::EnsureItemRowsMapped() {
         MapItemRows();
 }
 
-RowMask CRuneDlg::RowsInCheckState(int nID, int nRows, BOOL nState) const {
-    const CListCtrl& list = GetList(nID);
-    // A row the list does not have is in neither state.
-    return RowsWhere(std::min(nRows, list.GetItemCount()),
-                     [&](int row) { return list.GetCheck(row) == nState; });
+RowMask CRuneDlg::RowsInCheckState(const CListCtrl& list, int nRows, BOOL nState) {
+    // A row the list does not have is in neither state. The check box's state is its image,
+    // one more than the state.
+    const UINT nImage = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(nState) + 1);
+    const int nListed = std::min(nRows, list.GetItemCount());
+    RowMask rows = 0;
+    RowMask bit = 1;
+    for (int row = 0; row < nListed; ++row, bit <<= 1) {
+        if (list.GetItemState(row, LVIS_STATEIMAGEMASK) == nImage)
+            rows |= bit;
+    }
+    return rows;
 }
 
 void CRuneDlg::RebuildRunewordList() {
@@ -54,10 +61,10 @@ void CRuneDlg::RebuildRunewordList() {
     if (!m_pData)
         return;
     EnsureItemRowsMapped();
-    const RowMask runesChecked = RowsInCheckState(IDC_RUNE_LIST, kRuneCount, 1);
-    const RowMask itemsChecked = RowsInCheckState(IDC_ITEM_LIST, kItemTypeCount, 1);
+    const RowMask runesChecked = RowsInCheckState(*m_pRuneList, kRuneCount, 1);
+    const RowMask itemsChecked = RowsInCheckState(*m_pItemList, kItemTypeCount, 1);
 
-    CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
+    CListCtrl& runewordList = *m_pRunewordList;
     runewordList.DeleteAllItems();
     m_filter.ForEachListed(
         runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
@@ -68,5 +75,5 @@ void CRuneDlg::RebuildRunewordList() {
                 runewordList.AppendItem(info.strName, m_pData->GetRuneOrder(candidate.nRecord),
                                         info.strItems);
         });
-    GetDlgItem(IDC_DESCRIPTION)->SetWindowText(CString());
+    m_pDescription->SetWindowText(CString());
 }

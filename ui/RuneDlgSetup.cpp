@@ -15,6 +15,7 @@ constexpr int kRuneColumnWidth = 50;
 } // namespace
 
 BOOL CRuneDlg::OnInitDialog() {
+    FindControls();
     CDialog::OnInitDialog();
 
     // One picture serves as both the large and the small icon.
@@ -30,7 +31,7 @@ BOOL CRuneDlg::OnInitDialog() {
     m_pData->LoadRunewords(strFolder + kRunewordsFile);
     m_pData->LoadItemTypes(strFolder + kItemTypesFile);
 
-    CListCtrl& runeList = GetList(IDC_RUNE_LIST);
+    CListCtrl& runeList = *m_pRuneList;
     runeList.MoveWindow(kRuneListX, kRuneListY, kRuneListWidth, kRuneListFirstHeight, TRUE);
     runeList.ModifyStyle(0, LVS_NOSCROLL);
     runeList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
@@ -40,7 +41,7 @@ BOOL CRuneDlg::OnInitDialog() {
     for (int i = 0; i < kRuneCount; ++i)
         runeList.InsertItem(LVIF_TEXT, i, m_pData->GetRuneName(i), 0, 0, 0, 0);
 
-    CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
+    CListCtrl& runewordList = *m_pRunewordList;
     runewordList.InsertColumn(0, "Runeword", LVCFMT_LEFT);
     runewordList.InsertColumn(1, "Rune Order", LVCFMT_LEFT);
     runewordList.InsertColumn(2, "Allowed Items", LVCFMT_LEFT);
@@ -49,7 +50,7 @@ BOOL CRuneDlg::OnInitDialog() {
     runewordList.SendMessage(LVM_SETCOLUMNWIDTH, 2, 130);
     runewordList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
 
-    CListCtrl& itemList = GetList(IDC_ITEM_LIST);
+    CListCtrl& itemList = *m_pItemList;
     itemList.InsertColumn(0, "", LVCFMT_LEFT);
     itemList.SendMessage(LVM_SETCOLUMNWIDTH, 0, 120);
     itemList.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
@@ -64,8 +65,7 @@ BOOL CRuneDlg::OnInitDialog() {
 
 void CRuneDlg::OnRunewordListChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     const auto* pNMLV = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-    CWnd* pDescription = GetDlgItem(IDC_DESCRIPTION);
-    const CListCtrl& runewordList = GetList(IDC_RUNEWORD_LIST);
+    const CListCtrl& runewordList = *m_pRunewordList;
 
     // The row names its runeword; a name that leads to no valid record shows nothing. The record
     // is read where it is: a runeword may be as long as its file.
@@ -74,6 +74,6 @@ void CRuneDlg::OnRunewordListChanged(NMHDR* pNMHDR, LRESULT* pResult) {
         const std::string_view strName = runewordList.GetItemTextView(pNMLV->iItem, 0);
         pInfo = m_pData->GetRunewordRecord(m_pData->FindRunewordView(strName));
     }
-    pDescription->SetWindowText(pInfo ? pInfo->strDescription : CString());
+    m_pDescription->SetWindowText(pInfo ? pInfo->strDescription : CString());
     *pResult = 0;
 }

@@ -30,16 +30,15 @@ private:
 
 } // namespace
 
-void CRuneDlg::SetChecks(int nID, selection_shortcuts::RowChange change) {
-    CListCtrl& list = GetList(nID);
+void CRuneDlg::SetChecks(CListCtrl& list, selection_shortcuts::RowChange change) {
     ForEachRow(change.rows, [&](int row) { list.SetCheck(row, change.bCheck ? TRUE : FALSE); });
 }
 
 void CRuneDlg::ApplyToRuneRows(RowMask band, Shortcut action) {
     {
         const RefreshHeldOff hold(m_bRefreshEnabled);
-        const RowMask unchecked = RowsInCheckState(IDC_RUNE_LIST, kRuneCount, 0);
-        SetChecks(IDC_RUNE_LIST, selection_shortcuts::Apply(action, band, unchecked));
+        const RowMask unchecked = RowsInCheckState(*m_pRuneList, kRuneCount, 0);
+        SetChecks(*m_pRuneList, selection_shortcuts::Apply(action, band, unchecked));
     }
     RefreshRunewords();
 }
@@ -51,8 +50,8 @@ void CRuneDlg::ApplyToItemRows(GroupTest isAffected, Shortcut action) {
         // Check-all and clear-all take every row; a group takes the rows whose record is in it.
         const RowMask rows = action == Shortcut::Toggle ? m_filter.ItemRowsInGroup(isAffected)
                                                         : RowSpan(0, kItemTypeCount - 1);
-        const RowMask unchecked = RowsInCheckState(IDC_ITEM_LIST, kItemTypeCount, 0);
-        SetChecks(IDC_ITEM_LIST, selection_shortcuts::Apply(action, rows, unchecked));
+        const RowMask unchecked = RowsInCheckState(*m_pItemList, kItemTypeCount, 0);
+        SetChecks(*m_pItemList, selection_shortcuts::Apply(action, rows, unchecked));
     }
     RefreshRunewords();
 }
