@@ -1,7 +1,5 @@
 #include "CCmdTarget.h"
 
-#include <algorithm>
-
 namespace {
 
 bool Matches(const CMessageMapEntry& entry, const CMessage& msg) {
@@ -27,13 +25,14 @@ const CMessageMap* CCmdTarget::GetThisMessageMap() {
 }
 
 bool CCmdTarget::DispatchToMap(const CMessage& msg, LRESULT& result) {
+    // A plain walk: most tables are short or empty, and a control's message passes through
+    // them all before its default handling.
     for (const CMessageMap* map = GetMessageMap(); map; map = map->pBaseMap) {
-        const auto entry =
-            std::find_if(map->entries.begin(), map->entries.end(),
-                         [&msg](const CMessageMapEntry& e) { return Matches(e, msg); });
-        if (entry != map->entries.end()) {
-            result = entry->pfnCall(*this, msg);
-            return true;
+        for (const CMessageMapEntry& entry : map->entries) {
+            if (Matches(entry, msg)) {
+                result = entry.pfnCall(*this, msg);
+                return true;
+            }
         }
     }
     return false;

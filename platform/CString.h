@@ -139,6 +139,8 @@ public:
         const size_t nSize = a.Size();
         if (nSize != b.Size())
             return false;
+        if (nSize == 0)
+            return true;
         const char* pA = a.Data();
         const char* pB = b.Data();
         return pA == pB || std::memcmp(pA, pB, nSize) == 0;

@@ -163,12 +163,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
         // The text travels as a CString, so that every byte of it arrives.
         // A text may be as long as a file: it is copied once, and only when it changes.
-        static const CString kNoText;
-        const CString& strText = lParam ? *reinterpret_cast<const CString*>(lParam) : kNoText;
-        if (!(m_strText == strText)) {
-            m_strText = strText;
-            Notify(&CWndObserver::OnWindowTextChanged, *this);
-        }
+        // No text at all is the empty one.
+        const auto* pText = reinterpret_cast<const CString*>(lParam);
+        if (pText ? m_strText == *pText : m_strText.IsEmpty())
+            return TRUE;
+        if (pText)
+            m_strText = *pText;
+        else
+            m_strText.Empty();
+        Notify(&CWndObserver::OnWindowTextChanged, *this);
         return TRUE;
     }
     case WM_SETICON: {
