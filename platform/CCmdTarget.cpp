@@ -1,5 +1,7 @@
 #include "CCmdTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Matches(const CMessageMapEntry& entry, const CMessage& msg) {
@@ -25,14 +27,14 @@ const CMessageMap* CCmdTarget::GetThisMessageMap() {
 }
 
 bool CCmdTarget::DispatchToMap(const CMessage& msg, LRESULT& result) {
-    // A plain walk: most tables are short or empty, and a control's message passes through
-    // them all before its default handling.
+    // The ranges search walks an entry at a time, with no set-up for long tables: most are
+    // short or empty, and a control's every message passes through them before its default.
     for (const CMessageMap* map = GetMessageMap(); map; map = map->pBaseMap) {
-        for (const CMessageMapEntry& entry : map->entries) {
-            if (Matches(entry, msg)) {
-                result = entry.pfnCall(*this, msg);
-                return true;
-            }
+        const auto entry = std::ranges::find_if(
+            map->entries, [&msg](const CMessageMapEntry& e) { return Matches(e, msg); });
+        if (entry != map->entries.end()) {
+            result = entry->pfnCall(*this, msg);
+            return true;
         }
     }
     return false;

@@ -98,16 +98,30 @@ public:
         // Where nobody is to hear of it and it has no state to get, a row of a few texts is made
         // in place: a headless rebuild's every row. Anything that fails leaves the list as it was.
         if constexpr (sizeof...(Texts) <= Row::kHeldTexts) {
-            if (!GetObserver() && !HasCheckBoxes() && !(GetStyle() & LVS_SORTASCENDING)) {
-                m_rows.emplace_back(0, std::forward<Texts>(texts)...);
-                return GetItemCount() - 1;
-            }
+            if (AppendsQuietly())
+                return AppendQuietly(std::forward<Texts>(texts)...);
         }
-        std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
-        return AppendItem(std::span<CString>(row));
+        return AppendTold(std::forward<Texts>(texts)...);
     }
     // The same for texts the row takes over: each is moved from.
     int AppendItem(std::span<CString> texts);
+    // Many rows, each as AppendItem adds it: fill(append) calls append(texts...) once a row.
+    // Whether anybody is to hear of the rows is found once, not for every row, so fill must
+    // change the list through append alone.
+    template <typename Fill> void AppendItems(Fill&& fill) {
+        if (AppendsQuietly()) {
+            fill([this]<typename... Texts>(Texts&&... texts) {
+                if constexpr (sizeof...(Texts) <= Row::kHeldTexts)
+                    this->AppendQuietly(std::forward<Texts>(texts)...);
+                else
+                    this->AppendItem(std::forward<Texts>(texts)...);
+            });
+        } else {
+            fill([this]<typename... Texts>(Texts&&... texts) {
+                this->AppendTold(std::forward<Texts>(texts)...);
+            });
+        }
+    }
     BOOL SetItemText(int nItem, int nSubItem, const CString& strText);
     // The same, keeping a text made for the row rather than copying it.
     BOOL SetItemText(int nItem, int nSubItem, CString&& strText);
@@ -147,6 +161,20 @@ private:
         std::unique_ptr<std::vector<CString>> m_pMore;
     };
 
+    // Whether a new row after the others is one nobody is to hear of and that has no state to
+    // get: then a row of a few texts is made in place.
+    [[nodiscard]] bool AppendsQuietly() const {
+        return !GetObserver() && !HasCheckBoxes() && !(GetStyle() & LVS_SORTASCENDING);
+    }
+    template <typename... Texts> int AppendQuietly(Texts&&... texts) {
+        m_rows.emplace_back(0, std::forward<Texts>(texts)...);
+        return GetItemCount() - 1;
+    }
+    // Any other row goes through the placing path.
+    template <typename... Texts> int AppendTold(Texts&&... texts) {
+        std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
+        return AppendItem(std::span<CString>(row));
+    }
     // Puts the row at nPos and tells the observer, then gives a check-box list's row its
     // unchecked image. Room is made before anyone hears of the row, so that memory running out
     // changes nothing.

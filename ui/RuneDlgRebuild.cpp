@@ -66,14 +66,15 @@ void CRuneDlg::RebuildRunewordList() {
 
     CListCtrl& runewordList = *m_pRunewordList;
     runewordList.DeleteAllItems();
-    m_filter.ForEachListed(
-        runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
-            const RunewordInfo& info = *candidate.pInfo;
-            if (candidate.bRuneOrderKept)
-                runewordList.AppendItem(info.strName, candidate.strRuneOrder, info.strItems);
-            else
-                runewordList.AppendItem(info.strName, m_pData->GetRuneOrder(candidate.nRecord),
-                                        info.strItems);
-        });
+    runewordList.AppendItems([&](auto&& append) {
+        m_filter.ForEachListed(
+            runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
+                const RunewordInfo& info = *candidate.pInfo;
+                if (candidate.bRuneOrderKept)
+                    append(info.strName, candidate.strRuneOrder, info.strItems);
+                else
+                    append(info.strName, m_pData->GetRuneOrder(candidate.nRecord), info.strItems);
+            });
+    });
     m_pDescription->SetWindowText(CString());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,6 +320,61 @@ TEST_F(ListControl, AppendedRowsChangeAndClearAsOthers) {
     EXPECT_EQ(view.heard, (std::vector<std::string>{"about 0 of 0", "inserted 0 a|b|||", "text 0,1",
                                                     "about 0 of 0", "inserted 0 d||||"}));
     EXPECT_EQ(TextsOf(list, 0), (std::vector<std::string>{"d", "", "", "", ""}));
+}
+
+// Rows added together are the rows added one at a time, and say what those would have said:
+// in a list nobody hears of as in one a presenter shows, with check boxes or sorted. Texts keep
+// every byte, a long one is shared with its source, and a row may have more texts than it holds.
+TEST_F(ListControl, RowsAppendedTogetherAreRowsAppendedOneByOne) {
+    const CString strBytes(std::string("\0\xff", 2));
+    const CString strLong(std::string(40, 'L') + std::string("\0\xff", 2));
+    const auto fill = [&](auto&& append) {
+        append("b", strBytes, strLong);
+        append(strLong, CString("t"), "a");
+        append("c");
+        append("d", "", "f", "g", strLong);
+    };
+    struct Kind {
+        int nList;
+        bool bCheckBoxes;
+        bool bObserved;
+    };
+    for (const Kind kind : {Kind{kSingleList, false, false}, Kind{kSingleList, false, true},
+                            Kind{kMultiList, true, false}, Kind{kSortedList, false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "list " << kind.nList << (kind.bObserved ? " shown" : ""));
+        CListCtrl& list = dlg.List(kind.nList);
+        if (kind.bCheckBoxes)
+            list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+        const auto run = [&](auto&& add) {
+            list.DeleteAllItems();
+            dlg.changes.clear();
+            RecordingView view;
+            list.SetObserver(kind.bObserved ? &view : nullptr);
+            add();
+            list.SetObserver(nullptr);
+            std::vector<std::vector<std::string>> rows;
+            for (int nRow = 0; nRow < list.GetItemCount(); ++nRow)
+                rows.push_back(TextsOf(list, nRow));
+            return std::make_tuple(rows, view.heard, TakeChanges());
+        };
+        const auto oneByOne = run([&] {
+            fill(
+                [&](auto&&... texts) { list.AppendItem(std::forward<decltype(texts)>(texts)...); });
+        });
+        const auto together = run([&] { list.AppendItems(fill); });
+        EXPECT_EQ(together, oneByOne);
+        if (kind.nList != kSortedList) {
+            const std::string strLongBytes(strLong.str());
+            EXPECT_EQ(std::get<0>(together),
+                      (std::vector<std::vector<std::string>>{
+                          {"b", std::string(strBytes.str()), strLongBytes, "", ""},
+                          {strLongBytes, "t", "a", "", ""},
+                          {"c", "", "", "", ""},
+                          {"d", "", "f", "g", strLongBytes}}));
+            EXPECT_TRUE(list.GetItemTextShared(0, 2).IsCopyOf(strLong));
+        }
+    }
 }
 
 } // namespace
