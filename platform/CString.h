@@ -28,9 +28,9 @@ public:
     [[gnu::always_inline]] CString(std::string_view s) { Assign(s.data(), s.size()); }
 
     CString(const CString& other) noexcept {
+        if (other.IsLong())
+            ++other.GetBlock()->nRefs;
         std::memcpy(m_raw, other.m_raw, sizeof m_raw);
-        if (IsLong())
-            ++GetBlock()->nRefs;
     }
     CString(CString&& other) noexcept {
         std::memcpy(m_raw, other.m_raw, sizeof m_raw);
