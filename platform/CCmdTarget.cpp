@@ -1,7 +1,5 @@
 #include "CCmdTarget.h"
 
-#include <algorithm>
-
 namespace {
 
 bool Matches(const CMessageMapEntry& entry, const CMessage& msg) {
@@ -27,14 +25,15 @@ const CMessageMap* CCmdTarget::GetThisMessageMap() {
 }
 
 bool CCmdTarget::DispatchToMap(const CMessage& msg, LRESULT& result) {
-    // The ranges search walks an entry at a time, with no set-up for long tables: most are
-    // short or empty, and a control's every message passes through them before its default.
+    // A walk an entry at a time, not the library's search, which sets up for long tables: most
+    // are short or empty, and a control's every message passes through them before its default.
     for (const CMessageMap* map = GetMessageMap(); map; map = map->pBaseMap) {
-        const auto entry = std::ranges::find_if(
-            map->entries, [&msg](const CMessageMapEntry& e) { return Matches(e, msg); });
-        if (entry != map->entries.end()) {
-            result = entry->pfnCall(*this, msg);
-            return true;
+        for (const CMessageMapEntry& entry : map->entries) {
+            // cppcheck-suppress useStlAlgorithm
+            if (Matches(entry, msg)) {
+                result = entry.pfnCall(*this, msg);
+                return true;
+            }
         }
     }
     return false;
