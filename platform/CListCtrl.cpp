@@ -14,30 +14,27 @@ constexpr size_t kFirstRoom = 16;
 
 CListCtrl::Row::Row(std::span<CString> texts, UINT nRowState) : nState(nRowState) {
     const size_t nHeld = std::min(texts.size(), kHeldTexts);
-    std::move(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(nHeld), m_held.begin());
-    if (texts.size() > kHeldTexts)
-        m_pMore = std::make_unique<std::vector<CString>>(
-            std::make_move_iterator(texts.begin() + static_cast<std::ptrdiff_t>(kHeldTexts)),
-            std::make_move_iterator(texts.end()));
+    std::move(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(nHeld), held.begin());
 }
 
-const CString& CListCtrl::Row::Text(size_t nSubItem) const {
+const CString& CListCtrl::TextOf(size_t nItem, size_t nSubItem) const {
     static const CString kNoText;
-    if (nSubItem < kHeldTexts)
-        return m_held[nSubItem];
-    const size_t nMore = nSubItem - kHeldTexts;
-    return m_pMore && nMore < m_pMore->size() ? (*m_pMore)[nMore] : kNoText;
+    if (nSubItem < Row::kHeldTexts)
+        return m_rows[nItem].held[nSubItem];
+    const size_t nMore = nSubItem - Row::kHeldTexts;
+    return nItem < m_more.size() && nMore < m_more[nItem].size() ? m_more[nItem][nMore] : kNoText;
 }
 
-CString& CListCtrl::Row::Text(size_t nSubItem) {
-    if (nSubItem < kHeldTexts)
-        return m_held[nSubItem];
-    if (!m_pMore)
-        m_pMore = std::make_unique<std::vector<CString>>();
-    const size_t nMore = nSubItem - kHeldTexts;
-    if (nMore >= m_pMore->size())
-        m_pMore->resize(nMore + 1);
-    return (*m_pMore)[nMore];
+CString& CListCtrl::TextToSet(size_t nItem, size_t nSubItem) {
+    if (nSubItem < Row::kHeldTexts)
+        return m_rows[nItem].held[nSubItem];
+    if (nItem >= m_more.size())
+        m_more.resize(nItem + 1);
+    std::vector<CString>& more = m_more[nItem];
+    const size_t nMore = nSubItem - Row::kHeldTexts;
+    if (nMore >= more.size())
+        more.resize(nMore + 1);
+    return more[nMore];
 }
 
 const CListCtrl::Column* CListCtrl::GetColumn(int nCol) const {
@@ -63,7 +60,7 @@ const CString& CListCtrl::GetItemTextShared(int nItem, int nSubItem) const noexc
     static const CString kNoText;
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return kNoText;
-    return m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    return TextOf(static_cast<size_t>(nItem), static_cast<size_t>(nSubItem));
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
@@ -131,35 +128,61 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, const CString& strItem, UINT nS
     const int nPos =
         (GetStyle() & LVS_SORTASCENDING) ? SortedPlace(strText) : std::min(nItem, GetItemCount());
     return PlaceRow(
-        nPos, Row(std::span<CString>(&strText, 1), (nMask & LVIF_STATE) ? nState & nStateMask : 0));
+        nPos, Row(std::span<CString>(&strText, 1), (nMask & LVIF_STATE) ? nState & nStateMask : 0),
+        {});
 }
 
 int CListCtrl::AppendItem(std::span<CString> texts) {
     const int nPos =
         (GetStyle() & LVS_SORTASCENDING) && !texts.empty() ? SortedPlace(texts[0]) : GetItemCount();
-    return PlaceRow(nPos, Row(texts, 0));
+    std::vector<CString> more;
+    if (texts.size() > Row::kHeldTexts)
+        more.assign(std::make_move_iterator(texts.begin() + Row::kHeldTexts),
+                    std::make_move_iterator(texts.end()));
+    return PlaceRow(nPos, Row(texts, 0), std::move(more));
 }
 
 int CListCtrl::SortedPlace(const CString& strText) const {
     const auto it = std::upper_bound(
         m_rows.begin(), m_rows.end(), strText,
-        [](const CString& text, const Row& other) { return SortsBefore(text, other.Text(0)); });
+        [](const CString& text, const Row& other) { return SortsBefore(text, other.held[0]); });
     return static_cast<int>(it - m_rows.begin());
 }
 
-void CListCtrl::MakeRoom() {
-    // Doubling, as the vector itself would grow; a list emptied and filled again keeps its room.
-    if (m_rows.size() == m_rows.capacity())
-        m_rows.reserve(std::max<size_t>(kFirstRoom, m_rows.capacity() * 2));
+namespace {
+// Room for one more, doubling as the vector itself would grow; a list emptied and filled again
+// keeps its room.
+template <typename T> void MakeRoomForOne(std::vector<T>& items, size_t nSize) {
+    if (nSize >= items.capacity())
+        items.reserve(std::max({kFirstRoom, items.capacity() * 2, nSize + 1}));
+}
+} // namespace
+
+void CListCtrl::MakeRoom(size_t nPos, bool bMoreTexts) {
+    MakeRoomForOne(m_rows, m_rows.size());
+    // A row put among those with further texts moves theirs along; one with its own makes the
+    // list of them reach it.
+    if (nPos < m_more.size())
+        MakeRoomForOne(m_more, m_more.size());
+    else if (bMoreTexts)
+        MakeRoomForOne(m_more, nPos);
 }
 
-int CListCtrl::PlaceRow(int nPos, Row&& row) {
+int CListCtrl::PlaceRow(int nPos, Row&& row, std::vector<CString>&& more) {
     static_assert(std::is_nothrow_move_constructible_v<Row> &&
                       std::is_nothrow_move_assignable_v<Row>,
                   "a row is placed without a failure once its room is made");
-    MakeRoom();
+    const auto nAt = static_cast<size_t>(nPos);
+    MakeRoom(nAt, !more.empty());
     Notify(&CListCtrlObserver::OnRowAboutToBeInserted, *this, nPos);
     m_rows.insert(m_rows.begin() + nPos, std::move(row));
+    // With the room made, neither of these allocates.
+    if (nAt < m_more.size()) {
+        m_more.insert(m_more.begin() + nPos, std::move(more));
+    } else if (!more.empty()) {
+        m_more.resize(nAt);
+        m_more.push_back(std::move(more));
+    }
     Notify(&CListCtrlObserver::OnRowInserted, *this, nPos);
     // A check-box list gives each new row the unchecked image, which is a state change.
     if (HasCheckBoxes() && GetItemState(nPos, LVIS_STATEIMAGEMASK) == 0)
@@ -174,7 +197,7 @@ int CListCtrl::InsertItem(int nItem, const CString& strItem) {
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& strText) {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return FALSE;
-    CString& text = m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    CString& text = TextToSet(static_cast<size_t>(nItem), static_cast<size_t>(nSubItem));
     if (text == strText)
         return TRUE;
     text = strText;
@@ -185,7 +208,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const CString& strText) {
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, CString&& strText) {
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
         return FALSE;
-    CString& text = m_rows[static_cast<size_t>(nItem)].Text(static_cast<size_t>(nSubItem));
+    CString& text = TextToSet(static_cast<size_t>(nItem), static_cast<size_t>(nSubItem));
     if (text == strText)
         return TRUE;
     text = std::move(strText);
@@ -228,6 +251,7 @@ BOOL CListCtrl::DeleteAllItems() {
         return TRUE;
     Notify(&CListCtrlObserver::OnRowsAboutToBeCleared, *this);
     m_rows.clear();
+    m_more.clear();
     Notify(&CListCtrlObserver::OnRowsCleared, *this);
     return TRUE;
 }

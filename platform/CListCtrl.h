@@ -3,7 +3,6 @@
 #include "CWnd.h"
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -135,30 +134,22 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // A row's texts; a column it holds no text for reads as empty. A report view's first
-    // columns sit in the row itself, so that a new row costs no allocation of its own.
-    class Row {
-    public:
+    // A row's state and the texts of its first columns, which sit in the row itself: a report
+    // view's rows mostly have no others, and a new row then costs no allocation of its own.
+    struct Row {
         static constexpr size_t kHeldTexts = 3;
 
-        // Takes over the texts, column by column from the first.
+        // Takes over the first texts, column by column from the first.
         Row(std::span<CString> texts, UINT nRowState);
         // The first columns' texts, made in place.
         template <typename... Texts>
         explicit Row(UINT nRowState, Texts&&... texts)
-            : nState(nRowState), m_held{CString(std::forward<Texts>(texts))...} {
+            : nState(nRowState), held{CString(std::forward<Texts>(texts))...} {
             static_assert(sizeof...(Texts) <= kHeldTexts, "more texts than a row holds");
         }
 
-        [[nodiscard]] const CString& Text(size_t nSubItem) const;
-        CString& Text(size_t nSubItem);
-
         UINT nState = 0;
-
-    private:
-        std::array<CString, kHeldTexts> m_held;
-        // Texts of further columns; most lists have none, and a row stays small without them.
-        std::unique_ptr<std::vector<CString>> m_pMore;
+        std::array<CString, kHeldTexts> held;
     };
 
     // Whether a new row after the others is one nobody is to hear of and that has no state to
@@ -175,12 +166,16 @@ private:
         std::array<CString, sizeof...(Texts)> row{CString(std::forward<Texts>(texts))...};
         return AppendItem(std::span<CString>(row));
     }
-    // Puts the row at nPos and tells the observer, then gives a check-box list's row its
-    // unchecked image. Room is made before anyone hears of the row, so that memory running out
-    // changes nothing.
-    int PlaceRow(int nPos, Row&& row);
-    // Room for one more row, made before anyone hears of it.
-    void MakeRoom();
+    // Puts the row, with the texts of its further columns, at nPos and tells the observer, then
+    // gives a check-box list's row its unchecked image. Room is made before anyone hears of the
+    // row, so that memory running out changes nothing.
+    int PlaceRow(int nPos, Row&& row, std::vector<CString>&& more);
+    // Room for one more row at nPos, made before anyone hears of it.
+    void MakeRoom(size_t nPos, bool bMoreTexts);
+    // A cell's text; a column a row holds no text for reads as empty.
+    [[nodiscard]] const CString& TextOf(size_t nItem, size_t nSubItem) const;
+    // The cell's text to change, made first if the row has none for that column.
+    CString& TextToSet(size_t nItem, size_t nSubItem);
     // Where a sorted list puts a row with this first text.
     [[nodiscard]] int SortedPlace(const CString& strText) const;
     // Applies one row's change and tells the observer and the parent, in that order.
@@ -190,5 +185,8 @@ private:
 
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
+    // The texts of the columns past a row's held ones, at the row's index. It ends after the last
+    // row that has any, and is empty in most lists: rows added after it carry nothing for them.
+    std::vector<std::vector<CString>> m_more;
     DWORD m_dwExStyleLV = 0;
 };

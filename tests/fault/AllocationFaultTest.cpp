@@ -174,4 +174,41 @@ TEST_F(AllocationFault, ARowWithoutRoomIsNeitherAnnouncedNorAdded) {
     EXPECT_EQ(view.inserted, words.GetItemCount() - nFirst);
 }
 
+// The same for a row put before one with a text past the third column, whose texts then move
+// along with it: whichever room runs out, the rows' own or their further texts', the list is as
+// it was and the row after it still has its text.
+TEST_F(AllocationFault, ARowBeforeOneWithFurtherTextsWithoutRoomIsNeitherAnnouncedNorAdded) {
+    CreateDialogIn(dir.path());
+    auto& words = *static_cast<CListCtrl*>(dlg.GetDlgItem(IDC_RUNEWORD_LIST));
+    words.AppendItem("last", "", "", "fourth");
+    PairCountingView view;
+    words.SetObserver(&view);
+    const CString strText("row");
+    int nFailures = 0;
+    for (int n = 0; n < 300; ++n) {
+        // The first allocation of the insertion fails, then the second, then none.
+        for (const long nth : {1L, 2L, 0L}) {
+            const int nBefore = words.GetItemCount();
+            if (nth)
+                allocation_faults::FailNthAllocation(nth);
+            bool bFailed = false;
+            try {
+                words.InsertItem(0, strText);
+            } catch (...) {
+                bFailed = true;
+            }
+            allocation_faults::Disarm();
+            EXPECT_EQ(words.GetItemCount(), bFailed ? nBefore : nBefore + 1);
+            EXPECT_EQ(words.GetItemText(words.GetItemCount() - 1, 3), "fourth");
+            if (!bFailed)
+                break;
+            ++nFailures;
+        }
+    }
+    words.SetObserver(nullptr);
+    EXPECT_GT(nFailures, 1);
+    EXPECT_EQ(view.announced, view.inserted);
+    EXPECT_EQ(words.GetItemText(0, 0), "row");
+}
+
 } // namespace

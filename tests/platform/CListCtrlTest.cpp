@@ -377,4 +377,28 @@ TEST_F(ListControl, RowsAppendedTogetherAreRowsAppendedOneByOne) {
     }
 }
 
+// Texts past the third column stay with their row as rows are put before, among and after it,
+// and go with it when the list is cleared.
+TEST_F(ListControl, FurtherTextsMoveWithTheirRows) {
+    CListCtrl& list = dlg.List(kSortedList);
+    list.AppendItem("d", "", "", "d3", "d4");
+    list.InsertItem(0, "b");
+    EXPECT_TRUE(list.SetItemText(0, 4, "b4"));
+    for (const char* text : {"e", "a", "c"})
+        list.InsertItem(0, text);
+    EXPECT_EQ(list.AppendItem("f", "", "", "f3"), 5);
+    const std::vector<std::vector<std::string>> expected{
+        {"a", "", "", "", ""},     {"b", "", "", "", "b4"}, {"c", "", "", "", ""},
+        {"d", "", "", "d3", "d4"}, {"e", "", "", "", ""},   {"f", "", "", "f3", ""}};
+    for (int nRow = 0; nRow < 6; ++nRow)
+        EXPECT_EQ(TextsOf(list, nRow), expected[static_cast<size_t>(nRow)]) << "row " << nRow;
+    EXPECT_EQ(list.GetItemText(6, 3), "");
+
+    list.DeleteAllItems();
+    list.InsertItem(0, "x");
+    list.InsertItem(0, "w");
+    EXPECT_EQ(TextsOf(list, 1), (std::vector<std::string>{"x", "", "", "", ""}));
+    EXPECT_EQ(TextsOf(list, 0), (std::vector<std::string>{"w", "", "", "", ""}));
+}
+
 } // namespace
