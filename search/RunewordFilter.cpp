@@ -27,7 +27,8 @@ void CRunewordFilter::Map(const CRuneData& data, const std::vector<CString>& ite
         if (!pInfo)
             break;
         Candidate candidate;
-        candidate.pInfo = pInfo;
+        candidate.strName = pInfo->strName;
+        candidate.strItems = pInfo->strItems;
         const int nRuneCount = pInfo->RuneCount();
         bool bRunesHeld = true;
         for (int slot = 0; slot < nRuneCount; ++slot) {

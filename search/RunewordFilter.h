@@ -14,15 +14,18 @@ class CRunewordFilter {
 public:
     // A runeword the filter may list, in file order.
     struct Candidate {
-        const RunewordInfo* pInfo = nullptr;
         RowMask runesNeeded = 0;
         // The item rows that, checked, take it; none when it names a rune that no row holds.
         RowMask itemRows = 0;
-        int nRecord = 0;
+        // The texts it is listed with, beside its masks: copies of the record's, which share a
+        // long text's bytes with it.
+        CString strName;
+        CString strItems;
         // The rune order as listed, kept when short (every rebuild lists it again); a long one
         // is made when listed, so that long rune names are never held twice over.
-        bool bRuneOrderKept = false;
         CString strRuneOrder;
+        bool bRuneOrderKept = false;
+        int nRecord = 0;
     };
 
     static constexpr int kKeptRuneOrderLength = 256;

@@ -69,11 +69,11 @@ void CRuneDlg::RebuildRunewordList() {
     runewordList.AppendItems([&](auto&& append) {
         m_filter.ForEachListed(
             runesChecked, itemsChecked, [&](const CRunewordFilter::Candidate& candidate) {
-                const RunewordInfo& info = *candidate.pInfo;
                 if (candidate.bRuneOrderKept)
-                    append(info.strName, candidate.strRuneOrder, info.strItems);
+                    append(candidate.strName, candidate.strRuneOrder, candidate.strItems);
                 else
-                    append(info.strName, m_pData->GetRuneOrder(candidate.nRecord), info.strItems);
+                    append(candidate.strName, m_pData->GetRuneOrder(candidate.nRecord),
+                           candidate.strItems);
             });
     });
     m_pDescription->SetWindowText(CString());
