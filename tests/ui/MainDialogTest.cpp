@@ -63,6 +63,21 @@ TEST_F(MainDialog, IsBuiltFromItsTemplate) {
     EXPECT_TRUE(dlg.GetDlgItem(IDOK)->GetStyle() & BS_DEFPUSHBUTTON);
 }
 
+// The dialog keeps its controls from its set-up: made again on the same object, it rebuilds
+// into its new ones, and a rebuild asked of it while its window is gone harms nothing.
+TEST_F(MainDialog, RebuildsIntoTheControlsOfItsLatestWindow) {
+    CreateDialog();
+    ASSERT_TRUE(dlg.DestroyWindow());
+    dlg.RefreshRunewords();
+    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
+    const int& rebuilds = CountRebuilds();
+    Press(IDC_ALL_RUNES);
+    Press(IDC_ALL_ITEMS);
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_FALSE(Listed().empty());
+    EXPECT_EQ(Words().GetItemCount(), static_cast<int>(Listed().size()));
+}
+
 struct EndCase {
     const char* title;
     UINT message;
