@@ -28,6 +28,7 @@ public:
     [[gnu::always_inline]] CString(std::string_view s) { Assign(s.data(), s.size()); }
 
     CString(const CString& other) noexcept {
+        // The source's tag is read, not the copy's, so that the bytes go across in one move.
         if (other.IsLong())
             ++other.GetBlock()->nRefs;
         std::memcpy(m_raw, other.m_raw, sizeof m_raw);
