@@ -17,10 +17,15 @@ Module['instantiateWasm'] = (function () {
   var compiled = new Promise(function (resolve) {
     resolve(WebAssembly.compile(bytesOf(text)));
   });
+  // The program starts once the document is whole, though its code may be ready before: what
+  // styles the page by then (a reader's own fonts, say) is what the dialog's font measure sees.
+  var parsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (done) {
+    document.addEventListener('DOMContentLoaded', done, {once: true});
+  });
   return function (imports, receive) {
     compiled.then(function (module) {
       return WebAssembly.instantiate(module, imports).then(function (instance) {
-        receive(instance, module);
+        return parsed.then(function () { receive(instance, module); });
       });
     }).catch(function (error) {
       // A browser too old to compile the code would otherwise leave an empty page.

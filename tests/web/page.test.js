@@ -581,6 +581,26 @@ test('a browser that cannot compile the page\'s code says so on the page', async
   await older.close();
 });
 
+test('a style given to the page once its document is whole reaches the font measure', async () => {
+  const plainWidth = await page.locator('.pg-client').evaluate((el) => el.offsetWidth);
+  const styled = await browser.newContext({ viewport: { width: 900, height: 680 } });
+  // As a reader's own fonts, set when the document has been read, before the program starts.
+  await styled.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      window.dialogBeforeStyle = !!document.querySelector('[role=dialog]');
+      const style = document.createElement('style');
+      style.textContent = '*{font-size:16px !important}';
+      document.head.appendChild(style);
+    });
+  });
+  const styledPage = await styled.newPage();
+  await styledPage.goto(pathToFileURL(PAGE).href);
+  await styledPage.locator('body[data-state=dialog]').waitFor();
+  assert.equal(await styledPage.evaluate(() => window.dialogBeforeStyle), false);
+  assert.ok(await styledPage.locator('.pg-client').evaluate((el) => el.offsetWidth) > plainWidth);
+  await styled.close();
+});
+
 test('a browser that does not decode base64 itself still starts the page', async () => {
   const older = await browser.newContext();
   await older.addInitScript(() => { delete Uint8Array.fromBase64; });
