@@ -3,9 +3,6 @@
 // script the browser parses holds none of it. The text is decoded at once, by the browser itself
 // where it can, and compiled away from the page's thread while the rest of the script runs.
 Module['instantiateWasm'] = (function () {
-  var packed = document.getElementById('pg-packed-module');
-  var text = packed.textContent;
-  packed.remove();
   function bytesOf(base64) {
     if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
     var binary = atob(base64);
@@ -13,10 +10,16 @@ Module['instantiateWasm'] = (function () {
     for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     return bytes;
   }
-  // A failure to decode or to compile rejects this promise, and is shown below.
-  var compiled = new Promise(function (resolve) {
-    resolve(WebAssembly.compile(bytesOf(text)));
-  });
+  // A failure to decode or to compile rejects this promise, and is shown below. No function
+  // here holds the element or its text, so neither outlives this.
+  var packed = document.getElementById('pg-packed-module');
+  var compiled;
+  try {
+    compiled = WebAssembly.compile(bytesOf(packed.textContent));
+  } catch (error) {
+    compiled = Promise.reject(error);
+  }
+  packed.remove();
   // The program starts once the document is whole, though its code may be ready before: what
   // styles the page by then (a reader's own fonts, say) is what the dialog's font measure sees.
   var parsed = document.readyState !== 'loading' ? Promise.resolve() : new Promise(function (done) {
