@@ -235,25 +235,31 @@ private:
 
     // The rows that go kept aside, when some stay (a list built anew is emptied in one go), and
     // the new rows that are rows kept aside. Those going are kept first, so that a row that
-    // moves is the same row.
+    // moves is the same row. With nothing of its own to destroy: on the page a call made where
+    // something would be destroyed should it throw goes through a trampoline of the script.
     [[gnu::noinline]] void UseSpares(const RowTexts& fresh, const std::vector<int>& kept,
                                      PageSurface::Refill& refill) {
         const size_t nOld = m_drawn.Rows();
         const size_t nColumns = m_drawn.nColumns;
-        std::vector<bool> stays(nOld);
+        // Until the rows going are kept, kStays marks those that stay.
+        constexpr int kStays = -2;
+        refill.keptAside.assign(nOld, -1);
+        bool bAnyStays = false;
         for (const int nKept : kept) {
-            if (nKept >= 0)
-                stays[static_cast<size_t>(nKept)] = true;
+            if (nKept >= 0) {
+                refill.keptAside[static_cast<size_t>(nKept)] = kStays;
+                bAnyStays = true;
+            }
         }
-        if (std::find(stays.begin(), stays.end(), true) != stays.end()) {
-            const bool bHashed = m_drawn.hashes.size() == nOld;
-            refill.keptAside.assign(nOld, -1);
-            for (size_t j = 0; j < nOld; ++j) {
-                if (stays[j])
-                    continue;
+        const bool bHashed = m_drawn.hashes.size() == nOld;
+        for (size_t j = 0; j < nOld; ++j) {
+            int& nPlace = refill.keptAside[j];
+            if (nPlace == kStays) {
+                nPlace = -1;
+            } else if (bAnyStays) {
                 const CString* pTexts = m_drawn.texts.data() + j * nColumns;
-                refill.keptAside[j] = m_spares.Keep(
-                    pTexts, nColumns, bHashed ? m_drawn.hashes[j] : RowHash(pTexts, nColumns));
+                nPlace = m_spares.Keep(pTexts, nColumns,
+                                       bHashed ? m_drawn.hashes[j] : RowHash(pTexts, nColumns));
             }
         }
         for (size_t i = 0; i < refill.rows.size(); ++i) {

@@ -184,13 +184,14 @@ Object.assign(LibraryManager.library.$Page, {
         if (!c.noScroll) focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
       }
       Page.revealNear(c);
-      if (c.grid) Page.revealRest(c);
+      if (c.grid && c.farRows) Page.revealRest(c);
     });
     Page.pending = [];
   },
 
   // The rest of a grid's rows are laid out a few at a time once the rows in view are shown,
-  // so that every text is there for a screen reader and the page's search.
+  // so that every text is there for a screen reader and the page's search. A list knows
+  // whether rows far from view came since it last found none (farRows).
   revealRest: function (c) {
     if (c.revealing) return;
     c.revealing = true;
@@ -200,7 +201,7 @@ Object.assign(LibraryManager.library.$Page, {
         if (Page.reveal(c.list[i])) ++done;
       }
       if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
-      else c.revealing = false;
+      else c.revealing = c.farRows = false;
     }
     requestAnimationFrame(function () { setTimeout(step, 0); });
   },
@@ -332,6 +333,7 @@ Object.assign(LibraryManager.library.$Page, {
     }
     var r = c.rowTemplate.cloneNode(true);
     r.far = c.grid;
+    if (c.grid) c.farRows = true;
     r.cells = [];
     for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
       r.cells.push(n);
@@ -388,6 +390,7 @@ Object.assign(LibraryManager.library.$Page, {
     c.spares[place] = undefined;
     r.className = c.rowTemplate.className;
     r.far = c.grid;
+    if (c.grid) c.farRows = true;
     // A grid's rows have no check box.
     if (!c.grid) r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
