@@ -556,16 +556,18 @@ mergeInto(LibraryManager.library, {
     var all = textBytes ? Page.decode(texts, textBytes) : '';
     var pos = 0;
     var list = new Array(count);
-    var batch = null;
+    // The new rows since the last kept row: the first alone, more in a fragment, so that a row
+    // that comes alone is one insertion.
+    var first = null, batch = null;
     for (var i = 0; i < count; i++) {
       var from = HEAP32[at], state = HEAP32[at + 1];
       at += 2;
       var r;
       if (from >= 0) {
         r = old[from];
-        if (batch) {
-          c.rows.insertBefore(batch, r);
-          batch = null;
+        if (first) {
+          c.rows.insertBefore(batch || first, r);
+          first = batch = null;
         }
       } else {
         if (from < -1) {
@@ -578,15 +580,22 @@ mergeInto(LibraryManager.library, {
             pos += n;
           }
         }
-        if (!batch) batch = document.createDocumentFragment();
-        batch.appendChild(r);
+        if (!first) {
+          first = r;
+        } else {
+          if (!batch) {
+            batch = document.createDocumentFragment();
+            batch.appendChild(first);
+          }
+          batch.appendChild(r);
+        }
       }
       if (state & 16) {
         Page.setRowState(c, handle, r, (state & 3) - 1, (state & 4) !== 0, (state & 8) !== 0);
       }
       list[i] = r;
     }
-    if (batch) c.rows.appendChild(batch);
+    if (first) c.rows.appendChild(batch || first);
     c.list = list;
     if (c.grid) Page.later(c);
     Page.refitLater(c);
