@@ -140,10 +140,8 @@ void JsSurface::RefillRows(int nHandle, const Refill& refill) {
     rows.push_back(static_cast<int>(refill.rows.size()));
     rows.push_back(refill.nOldRows);
     rows.push_back(refill.nColumns);
-    if (refill.keptAside.size() == nOld)
-        rows.insert(rows.end(), refill.keptAside.begin(), refill.keptAside.end());
-    else
-        rows.resize(rows.size() + nOld, -1);
+    for (size_t j = 0; j < nOld; ++j)
+        rows.push_back(refill.keptAside.size() == nOld ? refill.keptAside[j] : -1);
     for (const Refill::Row& row : refill.rows) {
         if (row.nKept >= 0)
             rows[3 + static_cast<size_t>(row.nKept)] = kStays;

@@ -2,9 +2,6 @@
 
 #include "KeptRows.h"
 
-#include <algorithm>
-#include <cstddef>
-
 void SpareRows::Clear() {
     m_nColumns = 0;
     m_texts.clear();
@@ -17,26 +14,26 @@ void SpareRows::Clear() {
 
 int SpareRows::Keep(const CString* pTexts, size_t nColumns, uint32_t nHash) {
     if (m_buckets.empty()) {
-        m_buckets.assign(kBuckets, -1);
+        // Made whole once: a list keeps a few hundred rows aside at most.
         m_nColumns = nColumns;
+        m_texts = std::vector<CString>(static_cast<size_t>(kPlaces) * nColumns);
+        m_hashes = std::vector<uint32_t>(static_cast<size_t>(kPlaces));
+        m_next = std::vector<int>(static_cast<size_t>(kPlaces));
+        m_buckets = std::vector<int>(kBuckets, -1);
     }
     // A row of other columns is never alike: not kept.
     if (nColumns != m_nColumns)
         return -1;
     int nPlace = m_nFree;
-    if (nPlace >= 0) {
+    if (nPlace >= 0)
         m_nFree = m_next[static_cast<size_t>(nPlace)];
-    } else if (m_nUsed < kPlaces) {
+    else if (m_nUsed < kPlaces)
         nPlace = m_nUsed++;
-        m_texts.resize(static_cast<size_t>(m_nUsed) * m_nColumns);
-        m_hashes.resize(static_cast<size_t>(m_nUsed));
-        m_next.resize(static_cast<size_t>(m_nUsed));
-    } else {
+    else
         return -1;
-    }
     const auto nAt = static_cast<size_t>(nPlace);
-    std::copy(pTexts, pTexts + nColumns,
-              m_texts.begin() + static_cast<std::ptrdiff_t>(nAt * nColumns));
+    for (size_t i = 0; i < nColumns; ++i)
+        m_texts[nAt * nColumns + i] = pTexts[i];
     m_hashes[nAt] = nHash;
     int& nFirst = m_buckets[nHash % kBuckets];
     m_next[nAt] = nFirst;
@@ -58,8 +55,8 @@ int SpareRows::Take(const CString* pTexts, size_t nColumns, uint32_t nHash) {
         m_next[nAt] = m_nFree;
         m_nFree = nPlace;
         // The texts are no longer needed: a long one's bytes are not held for nothing.
-        std::fill_n(m_texts.begin() + static_cast<std::ptrdiff_t>(nAt * nColumns), nColumns,
-                    CString());
+        for (size_t i = 0; i < nColumns; ++i)
+            m_texts[nAt * nColumns + i].Empty();
         return nPlace;
     }
     return -1;
