@@ -360,6 +360,33 @@ TEST_F(WebDialog, RowsBroughtBackAreTheRowsKeptAside) {
     }
 }
 
+// A row the list shows at another place goes and comes back in one refill: it is the row kept
+// aside a moment before, with its texts, not a row drawn anew.
+TEST_F(WebDialog, ARowThatMovesIsTheRowItWas) {
+    page.bKeepsSpares = true;
+    Click(kAllRunes);
+    Click(kAllItems);
+    CListCtrl& words = List(IDC_RUNEWORD_LIST);
+    std::vector<std::vector<CString>> rows;
+    for (int row = 0; row < words.GetItemCount(); ++row)
+        rows.push_back(
+            {words.GetItemText(row, 0), words.GetItemText(row, 1), words.GetItemText(row, 2)});
+    ASSERT_GT(rows.size(), 10u);
+    std::swap(rows[2], rows[3]);
+    std::rotate(rows.begin() + 5, rows.begin() + 6, rows.end());
+    page.rowsInserted = page.rowsReused = 0;
+    words.DeleteAllItems();
+    for (const std::vector<CString>& texts : rows) {
+        const int row = words.InsertItem(words.GetItemCount(), texts[0]);
+        words.SetItemText(row, 1, texts[1]);
+        words.SetItemText(row, 2, texts[2]);
+    }
+    view->DrawPending();
+    ExpectPageShows(kWords, IDC_RUNEWORD_LIST, 0);
+    EXPECT_EQ(page.rowsInserted, 0);
+    EXPECT_EQ(page.rowsReused, 2);
+}
+
 TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {
     // Tab and Shift+Tab follow the template's order and pass the label by.
     Key(kRunes, kKeyTab);
