@@ -60,11 +60,14 @@ Object.assign(LibraryManager.library.$Page, {
                    row: pressed ? c.list.indexOf(pressed) : -1});
         return;
       }
-      if (e.target.classList.contains('pg-divider')) {
-        Page.dragDivider(handle, c, e);
-        return;
+      // Only a list with a heading has dividers.
+      if (c.head) {
+        if (e.target.classList.contains('pg-divider')) {
+          Page.dragDivider(handle, c, e);
+          return;
+        }
+        if (e.target.closest('.pg-head')) return;
       }
-      if (e.target.closest('.pg-head')) return;
       var rowEl = e.target.closest('.pg-row');
       var row = rowEl ? c.list.indexOf(rowEl) : -1;
       var onBox = !!(rowEl && e.target.closest('.pg-box'));
