@@ -5,22 +5,37 @@
 #include "CWinApp.h"
 #include "PageBridge.h"
 #include "WebPresenter.h"
+#include "os/FileSystem.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
 
+// The folder a path is in, as the path names it: "/usr/bin" for "/usr/bin/tavorin", "/" for
+// "/tavorin", "" for a bare name. The page's paths have '/' between their parts. Worked out on
+// the text: the C++ library's path class would be some thirty functions for the browser to
+// compile before the program's first line of its own.
+std::string_view ParentFolder(std::string_view path) {
+    const size_t nLast = path.find_last_of('/');
+    if (nLast == std::string_view::npos)
+        return {};
+    const size_t nKept = path.find_last_not_of('/', nLast);
+    return nKept == std::string_view::npos ? path.substr(0, 1) : path.substr(0, nKept + 1);
+}
+
 // Where an installed program keeps its help page: <prefix>/share/<name>/help/index.html beside
 // <prefix>/bin/<name>; the page's file system is laid out the same way.
-std::string FindHelpFile(const std::filesystem::path& executable, const std::string& appName) {
+std::string FindHelpFile(std::string_view executable, const std::string& appName) {
     if (appName.empty())
         return {};
-    const std::filesystem::path page =
-        executable.parent_path().parent_path() / "share" / appName / "help" / "index.html";
-    std::error_code error;
-    return std::filesystem::is_regular_file(page, error) ? page.string() : std::string();
+    std::string page(ParentFolder(ParentFolder(executable)));
+    if (!page.empty() && page.back() != '/')
+        page += '/';
+    page += "share/" + appName + "/help/index.html";
+    return os::IsRegularFile(page) ? page : std::string();
 }
 
 void EnterFolder(int nFolder) {
@@ -36,9 +51,9 @@ int main(int argc, char* argv[]) {
         return 1;
     WebPresenter presenter;
     pApp->SetPresenter(&presenter);
-    const std::filesystem::path executable = argc > 0 && argv[0] ? argv[0] : "";
+    const std::string executable = argc > 0 && argv[0] ? argv[0] : "";
     if (pApp->m_strAppName.IsEmpty())
-        pApp->m_strAppName = CString(executable.stem().string());
+        pApp->m_strAppName = CString(os::FileStem(executable));
     pApp->m_strHelpFilePath =
         CString(FindHelpFile(executable, std::string(pApp->m_strAppName.str())));
 

@@ -598,13 +598,50 @@ test('dropped files that cannot be taken are named with the reason; nothing else
   }
 });
 
-test('a browser that cannot expand the page\'s code says so on the page', async () => {
+test('a browser that cannot compile the page\'s code says so on the page', async () => {
   const older = await browser.newContext();
-  await older.addInitScript(() => { delete window.DecompressionStream; });
+  // An older engine refuses code that uses what it does not know.
+  await older.addInitScript(() => {
+    WebAssembly.compile = () => Promise.reject(new WebAssembly.CompileError('unknown opcode'));
+  });
   const olderPage = await older.newPage();
   await olderPage.goto(pathToFileURL(PAGE).href);
   await olderPage.getByRole('alert').filter({ hasText: 'This page needs a newer browser' })
     .waitFor();
   assert.equal(await olderPage.locator('[role=dialog]').count(), 0);
+  await older.close();
+});
+
+test('a style given to the page once its document is whole reaches the font measure', async () => {
+  const plainWidth = await page.locator('.pg-client').evaluate((el) => el.offsetWidth);
+  const styled = await browser.newContext({ viewport: { width: 900, height: 680 } });
+  // As a reader's own fonts, set when the document has been read, before the program starts.
+  await styled.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      window.dialogBeforeStyle = !!document.querySelector('[role=dialog]');
+      const style = document.createElement('style');
+      style.textContent = '*{font-size:16px !important}';
+      document.head.appendChild(style);
+    });
+  });
+  const styledPage = await styled.newPage();
+  await styledPage.goto(pathToFileURL(PAGE).href);
+  await styledPage.locator('body[data-state=dialog]').waitFor();
+  assert.equal(await styledPage.evaluate(() => window.dialogBeforeStyle), false);
+  assert.ok(await styledPage.locator('.pg-client').evaluate((el) => el.offsetWidth) > plainWidth);
+  await styled.close();
+});
+
+test('a browser that does not decode base64 itself still starts the page', async () => {
+  const older = await browser.newContext();
+  await older.addInitScript(() => { delete Uint8Array.fromBase64; });
+  const olderPage = await older.newPage();
+  await olderPage.goto(pathToFileURL(PAGE).href);
+  await olderPage.locator('body[data-state=dialog]').waitFor();
+  const dialog = olderPage.getByRole('dialog');
+  await dialog.getByRole('button', { name: 'All Runes' }).click();
+  await dialog.getByRole('button', { name: 'All Items' }).click();
+  assert.ok(await dialog.getByRole('grid', { name: 'Runewords' }).getByRole('rowgroup')
+    .getByRole('row').count() > 0);
   await older.close();
 });
