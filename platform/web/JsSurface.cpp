@@ -42,6 +42,9 @@ int Utf16Length(std::string_view utf8) {
     return nUnits;
 }
 
+// An old row that a refill keeps, as web_refill_rows reads it.
+constexpr int kStays = -2;
+
 // A row's state in one number, as web_refill_rows reads it.
 int StateOf(const PageSurface::Refill::Row& row) {
     return (row.nChecked + 1) | (row.bSelected ? 4 : 0) | (row.bFocused ? 8 : 0) |
@@ -127,19 +130,27 @@ void JsSurface::SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
 }
 
 void JsSurface::RefillRows(int nHandle, const Refill& refill) {
-    // What the page's script reads: the counts, then for each row the row kept there (-1: a
-    // new one) and its state, and for a new row its texts' lengths; the texts are decoded
-    // once, all together.
+    // What the page's script reads: the counts; for each old row whether it stays (-2), goes
+    // (-1) or goes kept aside in a place; then for each row the row kept there (-1: a new one,
+    // below -1: the row kept aside in place -2 - n) and its state, and for a new row its texts'
+    // lengths. The texts are decoded once, all together.
     std::vector<int> rows;
-    rows.reserve(3 + 2 * refill.rows.size() + refill.textEnds.size());
+    const auto nOld = static_cast<size_t>(refill.nOldRows);
+    rows.reserve(3 + nOld + 2 * refill.rows.size() + refill.textEnds.size());
     rows.push_back(static_cast<int>(refill.rows.size()));
     rows.push_back(refill.nOldRows);
     rows.push_back(refill.nColumns);
+    for (size_t j = 0; j < nOld; ++j)
+        rows.push_back(refill.keptAside.size() == nOld ? refill.keptAside[j] : -1);
+    for (const Refill::Row& row : refill.rows) {
+        if (row.nKept >= 0)
+            rows[3 + static_cast<size_t>(row.nKept)] = kStays;
+    }
     size_t nText = 0;
     for (const Refill::Row& row : refill.rows) {
-        rows.push_back(row.nKept);
+        rows.push_back(row.nKept >= 0 || row.nSpare < 0 ? row.nKept : -2 - row.nSpare);
         rows.push_back(StateOf(row));
-        if (row.nKept >= 0)
+        if (row.nKept >= 0 || row.nSpare >= 0)
             continue;
         for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn, ++nText) {
             const size_t nStart = nText ? refill.textEnds[nText - 1] : 0;

@@ -23,6 +23,8 @@ public:
     void ClearRows(int nHandle) override;
     void SetCellText(int nHandle, int nRow, int nColumn, const std::string& text) override;
     void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected, bool bFocused) override;
+    // The page keeps the rows a refill takes away for later ones.
+    [[nodiscard]] bool KeepsSpareRows() const override { return true; }
     void RefillRows(int nHandle, const Refill& refill) override;
     ListGeometry ListView(int nHandle) override;
     int FittedColumnWidth(int nHandle, int nColumn) override;

@@ -30,6 +30,8 @@ bool TextsShowAlike(const CString& a, const CString& b) {
            (x.data() == y.data() || std::memcmp(x.data(), y.data(), x.size()) == 0);
 }
 
+} // namespace
+
 bool RowsShowAlike(const CString* pA, const CString* pB, size_t nColumns) {
     for (size_t i = 0; i < nColumns; ++i) {
         if (!TextsShowAlike(pA[i], pB[i]))
@@ -38,8 +40,8 @@ bool RowsShowAlike(const CString* pA, const CString* pB, size_t nColumns) {
     return true;
 }
 
-// A row's hash over the bytes its texts show, four at a time.
-uint32_t HashOf(const CString* pTexts, size_t nColumns) {
+// Over the bytes the texts show, four at a time.
+uint32_t RowHash(const CString* pTexts, size_t nColumns) {
     uint32_t nHash = 0x811C9DC5u;
     for (size_t nColumn = 0; nColumn < nColumns; ++nColumn) {
         const std::string_view bytes = ShownBytes(pTexts[nColumn]);
@@ -57,6 +59,8 @@ uint32_t HashOf(const CString* pTexts, size_t nColumns) {
     }
     return nHash ^ (nHash >> 16);
 }
+
+namespace {
 
 // The old rows by their texts: for each row shown, the first old row showing it that is not
 // passed yet, and for each old row the next one showing the same. An open table in two arrays,
@@ -156,7 +160,7 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
         }
         // Then a few rows on: only a row of the same hash can be alike, where the old rows'
         // hashes are known.
-        hashes[i] = HashOf(pRow, nColumns);
+        hashes[i] = RowHash(pRow, nColumns);
         kept[i] = -2;
         const size_t nNear = std::min(nOld, nPassed + kLookAhead);
         int nAlike = -1;
@@ -169,7 +173,7 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
             if (!pOldHashes) {
                 oldHashes.resize(nOld);
                 for (size_t j = 0; j < nOld; ++j)
-                    oldHashes[j] = HashOf(pOld + j * nColumns, nColumns);
+                    oldHashes[j] = RowHash(pOld + j * nColumns, nColumns);
                 pOldHashes = oldHashes.data();
             }
             if (!alike.IsFilled())
@@ -188,7 +192,7 @@ std::vector<int> KeptRows(const RowTexts& oldRows, RowTexts& newRows) {
         else if (kept[i] >= 0 && pOldHashes)
             hashes[i] = pOldHashes[static_cast<size_t>(kept[i])];
         else
-            hashes[i] = HashOf(pNew + i * nColumns, nColumns);
+            hashes[i] = RowHash(pNew + i * nColumns, nColumns);
     }
     newRows.hashes = std::move(hashes);
     return kept;

@@ -19,6 +19,12 @@ struct RowTexts {
     [[nodiscard]] size_t Rows() const { return texts.size() / nColumns; }
 };
 
+// Whether two rows of nColumns texts each show alike: in every column the part of the text that
+// decides what is shown (ShownPart) the same.
+[[nodiscard]] bool RowsShowAlike(const CString* pA, const CString* pB, size_t nColumns);
+// A row's hash, the same for rows that show alike.
+[[nodiscard]] uint32_t RowHash(const CString* pTexts, size_t nColumns);
+
 // A list filled again mostly shows the rows it showed before, in the same order, with some gone
 // and some new. For each row of the new contents, the row of the old contents that shows alike
 // (in every column the part of the text that decides what is shown, ShownPart, the same) and can

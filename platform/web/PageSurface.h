@@ -61,12 +61,19 @@ public:
             // Whether the state differs from what the row shows (a new row shows no check box,
             // no selection and no focus).
             bool bStateChanged = false;
+            // A new row: the place of the row kept aside that it is, whose texts it shows
+            // already, or -1: its texts follow.
+            int nSpare = -1;
         };
         int nOldRows = 0;
+        // For each row shown before that goes, the place it is kept aside in, or -1: none.
+        // Empty: none is kept. Only for a page that keeps rows aside (KeepsSpareRows).
+        std::vector<int> keptAside;
         // Texts per new row, one for each column, in the rows' order.
         int nColumns = 1;
         std::vector<Row> rows;
-        // The new rows' texts one after the other; textEnds has where each one ends.
+        // The new rows' texts one after the other, but for rows kept aside; textEnds has where
+        // each one ends.
         std::string texts;
         std::vector<size_t> textEnds;
 
@@ -103,7 +110,13 @@ public:
     // nChecked: 1 checked, 0 unchecked, -1 no check box.
     virtual void SetRowState(int nHandle, int nRow, int nChecked, bool bSelected,
                              bool bFocused) = 0;
-    // What a page that takes the rows one at a time is given: the same change, row by row.
+    // Whether the page keeps rows a refill takes away in the places it is given (keptAside) for
+    // the new rows of later ones (nSpare).
+    [[nodiscard]] virtual bool KeepsSpareRows() const {
+        return false;
+    }
+    // What a page that takes the rows one at a time is given: the same change, row by row. It
+    // keeps no rows aside.
     virtual void RefillRows(int nHandle, const Refill& refill) {
         const bool bAnyKept = std::any_of(refill.rows.begin(), refill.rows.end(),
                                           [](const Refill::Row& row) { return row.nKept >= 0; });

@@ -8,6 +8,7 @@
 #include "DisplayText.h"
 #include "KeptRows.h"
 #include "Resources.h"
+#include "SpareRows.h"
 #include "WebKeys.h"
 
 #include <algorithm>
@@ -136,6 +137,8 @@ public:
     }
 
     void DrawColumns(const CListCtrl& list) {
+        // The page makes its rows with the new columns from now on, and drops those kept aside.
+        m_spares.Clear();
         std::vector<PageSurface::Column> columns;
         for (int i = 0; i < list.GetColumnCount(); ++i) {
             const CListCtrl::Column* pColumn = list.GetColumn(i);
@@ -186,10 +189,10 @@ private:
         }
     }
 
-    // The new rows' texts as they are shown, in the rows' order.
+    // The new rows' texts as they are shown, in the rows' order, but for rows kept aside.
     [[gnu::noinline]] static void AddNewTexts(const CListCtrl& list, PageSurface::Refill& refill) {
         for (size_t i = 0; i < refill.rows.size(); ++i) {
-            if (refill.rows[i].nKept >= 0)
+            if (refill.rows[i].nKept >= 0 || refill.rows[i].nSpare >= 0)
                 continue;
             for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn) {
                 const std::string_view text = list.GetItemTextView(static_cast<int>(i), nColumn);
@@ -222,10 +225,48 @@ private:
             row.bStateChanged =
                 now != (row.nKept >= 0 ? m_states[static_cast<size_t>(row.nKept)] : RowState{});
         }
+        if (m_view.m_surface.KeepsSpareRows())
+            UseSpares(fresh, kept, refill);
         AddNewTexts(list, refill);
         m_drawn = std::move(fresh);
         m_states = std::move(states);
         m_view.m_surface.RefillRows(m_nHandle, refill);
+    }
+
+    // The rows that go kept aside, when some stay (a list built anew is emptied in one go), and
+    // the new rows that are rows kept aside. Those going are kept first, so that a row that
+    // moves is the same row. With nothing of its own to destroy: on the page a call made where
+    // something would be destroyed should it throw goes through a trampoline of the script.
+    [[gnu::noinline]] void UseSpares(const RowTexts& fresh, const std::vector<int>& kept,
+                                     PageSurface::Refill& refill) {
+        const size_t nOld = m_drawn.Rows();
+        const size_t nColumns = m_drawn.nColumns;
+        // Until the rows going are kept, kStays marks those that stay.
+        constexpr int kStays = -2;
+        refill.keptAside.assign(nOld, -1);
+        bool bAnyStays = false;
+        for (const int nKept : kept) {
+            if (nKept >= 0) {
+                refill.keptAside[static_cast<size_t>(nKept)] = kStays;
+                bAnyStays = true;
+            }
+        }
+        const bool bHashed = m_drawn.hashes.size() == nOld;
+        for (size_t j = 0; j < nOld; ++j) {
+            int& nPlace = refill.keptAside[j];
+            if (nPlace == kStays) {
+                nPlace = -1;
+            } else if (bAnyStays) {
+                const CString* pTexts = m_drawn.texts.data() + j * nColumns;
+                nPlace = m_spares.Keep(pTexts, nColumns,
+                                       bHashed ? m_drawn.hashes[j] : RowHash(pTexts, nColumns));
+            }
+        }
+        for (size_t i = 0; i < refill.rows.size(); ++i) {
+            if (kept[i] < 0)
+                refill.rows[i].nSpare = m_spares.Take(fresh.texts.data() + i * fresh.nColumns,
+                                                      fresh.nColumns, fresh.hashes[i]);
+        }
     }
 
     [[nodiscard]] bool IsDrawn(int nRow) const {
@@ -277,6 +318,8 @@ private:
     RowTexts m_drawn;
     std::vector<RowState> m_states;
     bool m_bRefilling = false;
+    // The rows the page keeps aside, by their texts.
+    SpareRows m_spares;
 };
 
 WebDialogView::WebDialogView(CDialog& dlg, PageSurface& surface)

@@ -55,6 +55,7 @@ public:
     void FocusControl(int nHandle) override { focus = nHandle; }
     void SetColumns(int nHandle, const std::vector<Column>& columns) override {
         controls[nHandle].columns = columns;
+        spares.erase(nHandle);
     }
     void InsertRow(int nHandle, int nRow) override {
         auto& rows = controls[nHandle].rows;
@@ -83,6 +84,53 @@ public:
         row.bFocused = bFocused;
         rowStateCalls.push_back({nHandle, nRow});
     }
+    [[nodiscard]] bool KeepsSpareRows() const override { return bKeepsSpares; }
+    // As the page does it when it keeps rows aside: a row taken from its place shows the texts
+    // it was kept with, so that one given the wrong place shows the wrong texts.
+    void RefillRows(int nHandle, const Refill& refill) override {
+        if (!bKeepsSpares) {
+            PageSurface::RefillRows(nHandle, refill);
+            return;
+        }
+        auto& rows = controls[nHandle].rows;
+        auto& kept = spares[nHandle];
+        for (size_t j = 0; j < refill.keptAside.size(); ++j) {
+            if (refill.keptAside[j] >= 0) {
+                Row& row = kept[refill.keptAside[j]];
+                row.cells = rows.at(j).cells;
+                row.nChecked = -1;
+                row.bSelected = row.bFocused = false;
+            }
+        }
+        std::vector<Row> fresh;
+        size_t nText = 0;
+        for (const Refill::Row& row : refill.rows) {
+            if (row.nKept >= 0) {
+                fresh.push_back(rows.at(static_cast<size_t>(row.nKept)));
+            } else if (row.nSpare >= 0) {
+                const auto it = kept.find(row.nSpare);
+                fresh.push_back(it == kept.end() ? Row{{"(no row kept aside here)"}} : it->second);
+                if (it != kept.end())
+                    kept.erase(it);
+                ++rowsReused;
+            } else {
+                Row added;
+                for (int nColumn = 0; nColumn < refill.nColumns; ++nColumn, ++nText) {
+                    const size_t nStart = nText ? refill.textEnds[nText - 1] : 0;
+                    added.cells.push_back(
+                        refill.texts.substr(nStart, refill.textEnds[nText] - nStart));
+                }
+                fresh.push_back(added);
+                ++rowsInserted;
+            }
+            if (row.bStateChanged) {
+                fresh.back().nChecked = row.nChecked;
+                fresh.back().bSelected = row.bSelected;
+                fresh.back().bFocused = row.bFocused;
+            }
+        }
+        rows = std::move(fresh);
+    }
     ListGeometry ListView(int) override {
         ListGeometry geometry;
         geometry.nRowsPerPage = 11;
@@ -100,6 +148,10 @@ public:
     int focus = -1;
     int topRow = 0;
     std::vector<std::pair<int, int>> rowStateCalls;
+    // Whether rows a refill takes away are kept aside, as the page keeps them, by list and place.
+    bool bKeepsSpares = false;
+    std::map<int, std::map<int, Row>> spares;
+    int rowsReused = 0;
     int rowsInserted = 0;
     int rowsRemoved = 0;
     int clears = 0;

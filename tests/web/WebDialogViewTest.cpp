@@ -67,6 +67,61 @@ protected:
         const auto it = std::find(children.begin(), children.end(), dlg.GetDlgItem(nID));
         return it == children.end() ? -1 : static_cast<int>(it - children.begin());
     }
+    // The page shows the list's rows, texts and states.
+    void ExpectPageShows(int nHandle, int nID, int nStep) {
+        const CListCtrl& list = List(nID);
+        const auto& rows = page.controls[nHandle].rows;
+        ASSERT_EQ(rows.size(), static_cast<size_t>(list.GetItemCount())) << "step " << nStep;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            const auto& drawn = rows[static_cast<size_t>(row)];
+            for (int column = 0; column < std::max(1, list.GetColumnCount()); ++column) {
+                const std::string cell = static_cast<size_t>(column) < drawn.cells.size()
+                                             ? drawn.cells[static_cast<size_t>(column)]
+                                             : std::string();
+                ASSERT_EQ(cell, list.GetItemText(row, column).str()) << "step " << nStep;
+            }
+            ASSERT_EQ(drawn.nChecked, list.GetCheck(row)) << "step " << nStep;
+            ASSERT_EQ(drawn.bSelected, list.GetItemState(row, LVIS_SELECTED) != 0);
+            ASSERT_EQ(drawn.bFocused, list.GetItemState(row, LVIS_FOCUSED) != 0);
+        }
+    }
+    // Whatever a user does, each list on the page shows its control's rows, texts and states
+    // once the event is over.
+    void PlayLongSession() {
+        std::vector<int> shortcuts;
+        for (const auto& [nHandle, drawn] : page.controls) {
+            if (drawn.control.kind == PageSurface::Kind::Button && nHandle != kExit)
+                shortcuts.push_back(nHandle);
+        }
+        std::mt19937 random(20261222);
+        const auto pick = [&](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        for (int nStep = 0; nStep < 600; ++nStep) {
+            switch (pick(6)) {
+            case 0:
+            case 1:
+                Press(kRunes, pick(33), true);
+                break;
+            case 2:
+                Press(kItems, pick(18), pick(4) != 0);
+                break;
+            case 3:
+                Click(shortcuts[static_cast<size_t>(pick(static_cast<int>(shortcuts.size())))]);
+                break;
+            case 4:
+                Press(kWords, pick(List(IDC_RUNEWORD_LIST).GetItemCount() + 1) - 1, false);
+                break;
+            default:
+                Key(kWords, pick(2) ? kKeyDown : kKeyUp);
+                break;
+            }
+            ExpectPageShows(kRunes, IDC_RUNE_LIST, nStep);
+            ExpectPageShows(kItems, IDC_ITEM_LIST, nStep);
+            ExpectPageShows(kWords, IDC_RUNEWORD_LIST, nStep);
+        }
+    }
+
     int CheckedRunes() {
         int n = 0;
         for (int row = 0; row < List(IDC_RUNE_LIST).GetItemCount(); ++row)
@@ -263,56 +318,73 @@ TEST_F(WebDialog, AListFilledAgainWithRowsGoneAndNewDrawsOnlyThose) {
     EXPECT_EQ(page.rowStateCalls.size(), added.size());
 }
 
-// Whatever a user does, each list on the page shows its control's rows, texts and states once
-// the event is over.
 TEST_F(WebDialog, ThePageShowsEveryListAfterEachStepOfALongSession) {
-    const auto expectPageShows = [&](int nHandle, int nID, int nStep) {
-        const CListCtrl& list = List(nID);
-        const auto& rows = page.controls[nHandle].rows;
-        ASSERT_EQ(rows.size(), static_cast<size_t>(list.GetItemCount())) << "step " << nStep;
-        for (int row = 0; row < list.GetItemCount(); ++row) {
-            const auto& drawn = rows[static_cast<size_t>(row)];
-            for (int column = 0; column < std::max(1, list.GetColumnCount()); ++column) {
-                const std::string cell = static_cast<size_t>(column) < drawn.cells.size()
-                                             ? drawn.cells[static_cast<size_t>(column)]
-                                             : std::string();
-                ASSERT_EQ(cell, list.GetItemText(row, column).str()) << "step " << nStep;
-            }
-            ASSERT_EQ(drawn.nChecked, list.GetCheck(row)) << "step " << nStep;
-            ASSERT_EQ(drawn.bSelected, list.GetItemState(row, LVIS_SELECTED) != 0);
-            ASSERT_EQ(drawn.bFocused, list.GetItemState(row, LVIS_FOCUSED) != 0);
+    PlayLongSession();
+}
+
+// A page that keeps the rows a refill takes away is told which row kept aside each new row is:
+// a row given the wrong one would show its texts.
+TEST_F(WebDialog, ThePageShowsEveryListAfterEachStepOfALongSessionWithRowsKeptAside) {
+    page.bKeepsSpares = true;
+    PlayLongSession();
+    EXPECT_GT(page.rowsReused, 0);
+}
+
+// Runes unticked in one order and ticked again in others: every runeword row brought back is
+// a row kept aside, shown with its own texts, none sent again.
+TEST_F(WebDialog, RowsBroughtBackAreTheRowsKeptAside) {
+    page.bKeepsSpares = true;
+    Click(kAllRunes);
+    Click(kAllItems);
+    const int nAll = List(IDC_RUNEWORD_LIST).GetItemCount();
+    ASSERT_GT(nAll, 100);
+    const std::vector<std::vector<int>> orders = {
+        {3, 7, 12, 20, 25}, {12, 3, 25, 7, 20}, {25, 20, 12, 7, 3}};
+    int nStep = 0;
+    for (const std::vector<int>& order : orders) {
+        for (const int nRune : order) {
+            Press(kRunes, nRune, true);
+            ExpectPageShows(kWords, IDC_RUNEWORD_LIST, ++nStep);
         }
-    };
-    std::vector<int> shortcuts;
-    for (const auto& [nHandle, drawn] : page.controls) {
-        if (drawn.control.kind == PageSurface::Kind::Button && nHandle != kExit)
-            shortcuts.push_back(nHandle);
-    }
-    std::mt19937 random(20261222);
-    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    for (int nStep = 0; nStep < 600; ++nStep) {
-        switch (pick(6)) {
-        case 0:
-        case 1:
-            Press(kRunes, pick(33), true);
-            break;
-        case 2:
-            Press(kItems, pick(18), pick(4) != 0);
-            break;
-        case 3:
-            Click(shortcuts[static_cast<size_t>(pick(static_cast<int>(shortcuts.size())))]);
-            break;
-        case 4:
-            Press(kWords, pick(List(IDC_RUNEWORD_LIST).GetItemCount() + 1) - 1, false);
-            break;
-        default:
-            Key(kWords, pick(2) ? kKeyDown : kKeyUp);
-            break;
+        const int nLeft = List(IDC_RUNEWORD_LIST).GetItemCount();
+        ASSERT_LT(nLeft, nAll);
+        page.rowsInserted = page.rowsReused = 0;
+        for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+            Press(kRunes, *it, true);
+            ExpectPageShows(kWords, IDC_RUNEWORD_LIST, ++nStep);
         }
-        expectPageShows(kRunes, IDC_RUNE_LIST, nStep);
-        expectPageShows(kItems, IDC_ITEM_LIST, nStep);
-        expectPageShows(kWords, IDC_RUNEWORD_LIST, nStep);
+        Press(kRunes, order.back(), true);
+        ExpectPageShows(kWords, IDC_RUNEWORD_LIST, ++nStep);
+        EXPECT_EQ(page.rowsInserted, 0);
+        EXPECT_EQ(page.rowsReused, nAll - nLeft);
     }
+}
+
+// A row the list shows at another place goes and comes back in one refill: it is the row kept
+// aside a moment before, with its texts, not a row drawn anew.
+TEST_F(WebDialog, ARowThatMovesIsTheRowItWas) {
+    page.bKeepsSpares = true;
+    Click(kAllRunes);
+    Click(kAllItems);
+    CListCtrl& words = List(IDC_RUNEWORD_LIST);
+    std::vector<std::vector<CString>> rows;
+    for (int row = 0; row < words.GetItemCount(); ++row)
+        rows.push_back(
+            {words.GetItemText(row, 0), words.GetItemText(row, 1), words.GetItemText(row, 2)});
+    ASSERT_GT(rows.size(), 10u);
+    std::swap(rows[2], rows[3]);
+    std::rotate(rows.begin() + 5, rows.begin() + 6, rows.end());
+    page.rowsInserted = page.rowsReused = 0;
+    words.DeleteAllItems();
+    for (const std::vector<CString>& texts : rows) {
+        const int row = words.InsertItem(words.GetItemCount(), texts[0]);
+        words.SetItemText(row, 1, texts[1]);
+        words.SetItemText(row, 2, texts[2]);
+    }
+    view->DrawPending();
+    ExpectPageShows(kWords, IDC_RUNEWORD_LIST, 0);
+    EXPECT_EQ(page.rowsInserted, 0);
+    EXPECT_EQ(page.rowsReused, 2);
 }
 
 TEST_F(WebDialog, KeysBecomeTheDialogManagersCalls) {

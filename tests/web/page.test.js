@@ -139,6 +139,37 @@ test('clicks on check boxes and shortcut buttons list the headless dialog\'s row
     'button:Semi-Rare', 'button:All Items', 'item:Helm']).rows);
 });
 
+// A click that takes rows away keeps them aside, and one that brings them back shows those very
+// rows again: in any order, each row shows its own texts, cut where it was cut before.
+test('runes unticked and ticked again in other orders bring back their rows as they were', async () => {
+  await dialog().getByRole('button', { name: 'All Runes' }).click();
+  await dialog().getByRole('button', { name: 'All Items' }).click();
+  const steps = ['button:All Runes', 'button:All Items'];
+  // Each row's texts, with the cells cut at their column's edge marked, once every row is laid out.
+  const shownCuts = async () => {
+    await page.waitForFunction(() => document.querySelectorAll('[role=grid] .pg-far').length === 0);
+    return runewords().getByRole('rowgroup').getByRole('row').evaluateAll((els) => els.map((row) =>
+      Array.from(row.querySelectorAll('[role=gridcell]')).map((c) =>
+        (c.scrollWidth > c.clientWidth && getComputedStyle(c).textOverflow === 'ellipsis' ? '[cut]' : '') +
+        c.textContent).join('\t')));
+  };
+  const atCapacity = await shownCuts();
+  assert.ok(atCapacity.some((row) => row.includes('[cut]')));
+  for (const [name, i] of [['Dern', 1], ['Tib', 2], ['Hov', 3], ['Tib', 4], ['Pem', 5], ['Dern', 6],
+                           ['Hov', 7], ['Pem', 8]]) {
+    await checkBox(runes(), name);
+    steps.push('rune:' + name);
+    assert.deepEqual(await shownRows(), headless(steps).rows, `after step ${i}: ${name}`);
+  }
+  assert.deepEqual(await shownCuts(), atCapacity);
+  // A cut cell of a row brought back shows its whole text when pointed at.
+  const cells = runewords().getByRole('rowgroup').getByRole('gridcell');
+  const first = await cells.evaluateAll((els) => els.findIndex((c) => c.scrollWidth > c.clientWidth));
+  const cut = cells.nth(first);
+  await cut.hover();
+  assert.equal(await cut.getAttribute('title'), await cut.textContent());
+});
+
 test('a right click selects a row and ticks nothing', async () => {
   const dern = runes().getByRole('option', { name: 'Dern', exact: true });
   await dern.locator('.pg-box').click({ button: 'right' });

@@ -66,7 +66,8 @@ Object.assign(LibraryManager.library.$Page, {
 mergeInto(LibraryManager.library, {
   web_focus_control: function (handle) {
     var c = Page.control(handle);
-    if (c) c.el.focus({preventScroll: true});
+    // A list pressed mostly has the focus already; giving it again changes nothing.
+    if (c && document.activeElement !== c.el) c.el.focus({preventScroll: true});
   },
 
   web_next_event: function (ptr) {

@@ -60,11 +60,14 @@ Object.assign(LibraryManager.library.$Page, {
                    row: pressed ? c.list.indexOf(pressed) : -1});
         return;
       }
-      if (e.target.classList.contains('pg-divider')) {
-        Page.dragDivider(handle, c, e);
-        return;
+      // Only a list with a heading has dividers.
+      if (c.head) {
+        if (e.target.classList.contains('pg-divider')) {
+          Page.dragDivider(handle, c, e);
+          return;
+        }
+        if (e.target.closest('.pg-head')) return;
       }
-      if (e.target.closest('.pg-head')) return;
       var rowEl = e.target.closest('.pg-row');
       var row = rowEl ? c.list.indexOf(rowEl) : -1;
       var onBox = !!(rowEl && e.target.closest('.pg-box'));
@@ -184,13 +187,14 @@ Object.assign(LibraryManager.library.$Page, {
         if (!c.noScroll) focused.scrollIntoView({block: 'nearest', inline: 'nearest'});
       }
       Page.revealNear(c);
-      if (c.grid) Page.revealRest(c);
+      if (c.grid && c.farRows) Page.revealRest(c);
     });
     Page.pending = [];
   },
 
   // The rest of a grid's rows are laid out a few at a time once the rows in view are shown,
-  // so that every text is there for a screen reader and the page's search.
+  // so that every text is there for a screen reader and the page's search. A list knows
+  // whether rows far from view came since it last found none (farRows).
   revealRest: function (c) {
     if (c.revealing) return;
     c.revealing = true;
@@ -200,7 +204,7 @@ Object.assign(LibraryManager.library.$Page, {
         if (Page.reveal(c.list[i])) ++done;
       }
       if (done) requestAnimationFrame(function () { setTimeout(step, 0); });
-      else c.revealing = false;
+      else c.revealing = c.farRows = false;
     }
     requestAnimationFrame(function () { setTimeout(step, 0); });
   },
@@ -332,6 +336,7 @@ Object.assign(LibraryManager.library.$Page, {
     }
     var r = c.rowTemplate.cloneNode(true);
     r.far = c.grid;
+    if (c.grid) c.farRows = true;
     r.cells = [];
     for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
       r.cells.push(n);
@@ -358,68 +363,37 @@ Object.assign(LibraryManager.library.$Page, {
     if (!node) cell.appendChild(document.createTextNode(shown));
     else if (node.data !== shown) node.data = shown;
     else return;
-    // The texts the row was made with are no longer all it shows.
-    r.shown = r.spareKey = undefined;
     if (c.grid) {
       cell.textWidth = undefined;
       Page.fitCell(c, cell, column);
     }
   },
 
-  // A row taken out of its list; kept aside for a refill's new rows when it gives columns.
-  dropRow: function (c, r, columns) {
+  // A row taken out of its list.
+  dropRow: function (c, r) {
     if (r.id && c.el.getAttribute('aria-activedescendant') === r.id) {
       c.el.removeAttribute('aria-activedescendant');
     }
     r.remove();
-    if (columns) Page.keepSpare(c, r, columns);
   },
 
-  // Rows a refill took away, by their texts, for the new rows of the next ones: a rune ticked
-  // again brings back the rows it took, and they are made already. A few hundred at most.
-  spareKey: function (shown) {
-    var key = '';
-    for (var i = 0; i < shown.length; i++) key += shown[i].length + ':' + shown[i];
-    return key;
-  },
-
-  keepSpare: function (c, r, columns) {
-    if (!c.spares) {
-      c.spares = new Map();
-      c.spareCount = 0;
-    }
-    if (c.spareCount >= 512) return;
-    // A row made by a refill knows its texts; reading them from the page is slower.
-    var key = r.spareKey;
-    if (key === undefined) {
-      var shown = r.shown && r.shown.length === columns ? r.shown : undefined;
-      if (!shown) {
-        shown = [];
-        for (var i = 0; i < columns; i++) {
-          var cell = r.cells[i];
-          shown.push(cell && cell.firstChild ? cell.firstChild.data : '');
-        }
-      }
-      key = r.spareKey = Page.spareKey(shown);
-    }
+  // Rows a refill took away, kept aside for the new rows of the next ones in the places the
+  // presenter gives: a rune ticked again brings back the rows it took, made already. The
+  // presenter knows which row shows which texts, so that their texts are not sent again.
+  keepSpare: function (c, r, place) {
+    if (!c.spares) c.spares = [];
     // Its cells were fitted to the columns as they are now.
     r.fitWidths = c.widths;
-    var same = c.spares.get(key);
-    if (same) same.push(r);
-    else c.spares.set(key, [r]);
-    c.spareCount++;
+    c.spares[place] = r;
   },
 
-  // A row kept aside that shows these texts, as a new row shows them, or null.
-  takeSpare: function (c, shown) {
-    var key = c.spareCount ? Page.spareKey(shown) : null;
-    var same = key === null ? null : c.spares.get(key);
-    if (!same) return null;
-    var r = same.pop();
-    if (!same.length) c.spares.delete(key);
-    c.spareCount--;
+  // The row kept aside in a place, made a new row again.
+  takeSpare: function (c, place) {
+    var r = c.spares[place];
+    c.spares[place] = undefined;
     r.className = c.rowTemplate.className;
     r.far = c.grid;
+    if (c.grid) c.farRows = true;
     // A grid's rows have no check box.
     if (!c.grid) r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
@@ -488,7 +462,6 @@ mergeInto(LibraryManager.library, {
     c.columns = count;
     c.rowTemplate = null;
     c.spares = null;
-    c.spareCount = 0;
     if (c.head) c.head.textContent = '';
     for (var i = 0; i < count; i++) {
       var w = HEAP32[(widths >> 2) + i];
@@ -557,57 +530,67 @@ mergeInto(LibraryManager.library, {
   },
 
   // A list's rows drawn again in one pass: rows holds the new row count, the old one and the
-  // texts per new row, then for each row the old row kept there (-1: a new row) and its state
-  // (check box + 1, 4 selected, 8 focused, 16 drawn again), and for a new row the lengths of
-  // its texts, which follow one another in texts. New rows between two kept ones go in
-  // together; the rows not kept go.
+  // texts per new row; for each old row whether it stays (-2), goes (-1) or goes kept aside
+  // in a place; then for each row the old row kept there (-1: a new row, below -1: the row
+  // kept aside in place -2 - n) and its state (check box + 1, 4 selected, 8 focused, 16
+  // drawn again), and for a new row the lengths of its texts, which follow one another in
+  // texts. New rows between two kept ones go in together.
   web_refill_rows: function (handle, rows, texts, textBytes) {
     var c = Page.control(handle);
     if (!c) return;
     var at = rows >> 2;
-    var count = HEAP32[at], columns = HEAP32[at + 2];
+    var count = HEAP32[at], oldCount = HEAP32[at + 1], columns = HEAP32[at + 2];
     at += 3;
-    var kept = false;
-    for (var k = 0, p = at; k < count && !kept; k++) {
-      kept = HEAP32[p] >= 0;
-      p += kept ? 2 : 2 + columns;
-    }
-    // Nothing stays: the list is built anew.
-    if (!kept && c.list.length) Page.clearRows(c);
     var old = c.list;
-    var all = Page.decode(texts, textBytes);
+    var kept = false;
+    for (var j = 0; j < oldCount && !kept; j++) kept = HEAP32[at + j] === -2;
+    if (kept) {
+      for (j = 0; j < oldCount; j++) {
+        var to = HEAP32[at + j];
+        if (to === -2) continue;
+        Page.dropRow(c, old[j]);
+        if (to >= 0) Page.keepSpare(c, old[j], to);
+      }
+    } else if (old.length) {
+      // Nothing stays: the list is built anew.
+      Page.clearRows(c);
+    }
+    at += oldCount;
+    var all = textBytes ? Page.decode(texts, textBytes) : '';
     var pos = 0;
     var list = new Array(count);
-    var next = 0; // the first old row neither kept nor gone yet
-    var batch = null;
+    // The new rows since the last kept row: the first alone, more in a fragment, so that a row
+    // that comes alone is one insertion.
+    var first = null, batch = null;
     for (var i = 0; i < count; i++) {
       var from = HEAP32[at], state = HEAP32[at + 1];
       at += 2;
       var r;
-      if (from < 0) {
-        var shown = new Array(columns);
-        for (var col = 0; col < columns; col++) {
-          var n = HEAP32[at++];
-          shown[col] = Page.oneLine(all.substr(pos, n));
-          pos += n;
-        }
-        r = Page.takeSpare(c, shown);
-        if (!r) {
-          r = Page.newRow(c);
-          for (col = 0; col < columns; col++) {
-            if (shown[col] || col === 0) Page.setCell(c, r, col, shown[col]);
-          }
-          r.shown = shown;
-        }
-        if (!batch) batch = document.createDocumentFragment();
-        batch.appendChild(r);
-      } else {
+      if (from >= 0) {
         r = old[from];
-        for (; next < from; next++) Page.dropRow(c, old[next], columns);
-        next = from + 1;
-        if (batch) {
-          c.rows.insertBefore(batch, r);
-          batch = null;
+        if (first) {
+          c.rows.insertBefore(batch || first, r);
+          first = batch = null;
+        }
+      } else {
+        if (from < -1) {
+          r = Page.takeSpare(c, -2 - from);
+        } else {
+          r = Page.newRow(c);
+          for (var col = 0; col < columns; col++) {
+            var n = HEAP32[at++];
+            if (n || col === 0) Page.setCell(c, r, col, Page.oneLine(all.substr(pos, n)));
+            pos += n;
+          }
+        }
+        if (!first) {
+          first = r;
+        } else {
+          if (!batch) {
+            batch = document.createDocumentFragment();
+            batch.appendChild(first);
+          }
+          batch.appendChild(r);
         }
       }
       if (state & 16) {
@@ -615,8 +598,7 @@ mergeInto(LibraryManager.library, {
       }
       list[i] = r;
     }
-    for (; next < old.length; next++) Page.dropRow(c, old[next], columns);
-    if (batch) c.rows.appendChild(batch);
+    if (first) c.rows.appendChild(batch || first);
     c.list = list;
     if (c.grid) Page.later(c);
     Page.refitLater(c);
