@@ -20,12 +20,14 @@ inline constexpr int kMaskRows = 64;
     return rows;
 }
 
-// The rows among the first nRows for which isSet(row) holds.
+// The rows among the first nRows for which isSet(row) holds. The row's bit moves along with
+// it, rather than being shifted out anew for each row: a rebuild reads every row's check state.
 template <typename IsSet> [[nodiscard]] RowMask RowsWhere(int nRows, IsSet&& isSet) {
     RowMask rows = 0;
-    for (int row = 0; row < nRows; ++row) {
+    RowMask bit = 1;
+    for (int row = 0; row < nRows; ++row, bit <<= 1) {
         if (isSet(row))
-            rows |= RowBit(row);
+            rows |= bit;
     }
     return rows;
 }

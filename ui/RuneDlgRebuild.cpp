@@ -46,14 +46,9 @@ RowMask CRuneDlg::RowsInCheckState(const CListCtrl& list, int nRows, BOOL nState
     // A row the list does not have is in neither state. The check box's state is its image,
     // one more than the state.
     const UINT nImage = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(nState) + 1);
-    const int nListed = std::min(nRows, list.GetItemCount());
-    RowMask rows = 0;
-    RowMask bit = 1;
-    for (int row = 0; row < nListed; ++row, bit <<= 1) {
-        if (list.GetItemState(row, LVIS_STATEIMAGEMASK) == nImage)
-            rows |= bit;
-    }
-    return rows;
+    return RowsWhere(std::min(nRows, list.GetItemCount()), [&](int row) {
+        return list.GetItemState(row, LVIS_STATEIMAGEMASK) == nImage;
+    });
 }
 
 void CRuneDlg::RebuildRunewordList() {
