@@ -10,6 +10,12 @@ constexpr UINT kUncheckedImage = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 // Rows a list makes room for when it gets its first.
 constexpr size_t kFirstRoom = 16;
+
+// What a cell the list holds no text for reads as.
+const CString& NoText() {
+    static const CString kNoText;
+    return kNoText;
+}
 } // namespace
 
 CListCtrl::Row::Row(std::span<CString> texts, UINT nRowState) : nState(nRowState) {
@@ -18,11 +24,10 @@ CListCtrl::Row::Row(std::span<CString> texts, UINT nRowState) : nState(nRowState
 }
 
 const CString& CListCtrl::TextOf(size_t nItem, size_t nSubItem) const {
-    static const CString kNoText;
     if (nSubItem < Row::kHeldTexts)
         return m_rows[nItem].held[nSubItem];
     const size_t nMore = nSubItem - Row::kHeldTexts;
-    return nItem < m_more.size() && nMore < m_more[nItem].size() ? m_more[nItem][nMore] : kNoText;
+    return nItem < m_more.size() && nMore < m_more[nItem].size() ? m_more[nItem][nMore] : NoText();
 }
 
 CString& CListCtrl::TextToSet(size_t nItem, size_t nSubItem) {
@@ -57,9 +62,8 @@ std::string_view CListCtrl::GetItemTextView(int nItem, int nSubItem) const {
 }
 
 const CString& CListCtrl::GetItemTextShared(int nItem, int nSubItem) const noexcept {
-    static const CString kNoText;
     if (nItem < 0 || nItem >= GetItemCount() || nSubItem < 0)
-        return kNoText;
+        return NoText();
     return TextOf(static_cast<size_t>(nItem), static_cast<size_t>(nSubItem));
 }
 
