@@ -209,6 +209,13 @@ Object.assign(LibraryManager.library.$Page, {
     requestAnimationFrame(function () { setTimeout(step, 0); });
   },
 
+  // A new row of a grid, whose template's class keeps it from being laid out, counted far from
+  // view until it is revealed.
+  startFar: function (c, r) {
+    r.far = c.grid;
+    if (c.grid) c.farRows = true;
+  },
+
   // A row far from view laid out; whether it was far. Rows know it, as reading their classes
   // for every row in view would cost more.
   reveal: function (r) {
@@ -335,8 +342,7 @@ Object.assign(LibraryManager.library.$Page, {
       c.firstCell = t.childElementCount - (c.grid ? Math.max(1, c.columns) : 1);
     }
     var r = c.rowTemplate.cloneNode(true);
-    r.far = c.grid;
-    if (c.grid) c.farRows = true;
+    Page.startFar(c, r);
     r.cells = [];
     for (var n = c.firstCell ? r.firstChild.nextSibling : r.firstChild; n; n = n.nextSibling) {
       r.cells.push(n);
@@ -392,8 +398,7 @@ Object.assign(LibraryManager.library.$Page, {
     var r = c.spares[place];
     c.spares[place] = undefined;
     r.className = c.rowTemplate.className;
-    r.far = c.grid;
-    if (c.grid) c.farRows = true;
+    Page.startFar(c, r);
     // A grid's rows have no check box.
     if (!c.grid) r.removeAttribute('aria-checked');
     Page.setAttr(r, 'aria-selected', 'false');
